@@ -1,0 +1,46 @@
+// Number rules of the program: stored values are 4-byte reals, expressions are
+// evaluated with the long mantissa, and the text forms of numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wg::console {
+
+using Real = float;        // a stored value
+using Expr = long double;  // an expression being evaluated
+
+// Rounds an expression to a stored 4-byte value.
+inline Real store(Expr v) { return static_cast<Real>(v); }
+
+// Conversion of a real to an integer: nearest, ties to even.
+long long roundHalfEven(Expr v);
+
+// INT: the largest whole number not above v.
+Expr intFloor(Expr v);
+
+// FIX: the whole part, towards zero.
+Expr fixTrunc(Expr v);
+
+// The text of a number item: a leading blank for 0 and more, else "-";
+// at most 7 significant digits of the 4-byte value, no trailing zeros,
+// no zero before the point, scientific notation when needed ("1E+07").
+std::string numberText(Real v);
+
+// The numeric value of a text as the platform's conversion reads it: blanks
+// are ignored, reading stops at the first character that cannot continue a
+// number, an empty or non-numeric text gives 0.
+Expr textValue(std::string_view text);
+
+// A numeric template ("###.##", "#####, ", "Weather factor     :#####%##.#"):
+// fields of "#" with an optional "." and decimals, "," before the point for
+// thousands commas; several fields take the values in turn, each followed by
+// the literal text after it. Values are rounded half up once.
+std::string formatUsing(std::string_view tmpl, const std::vector<Real>& values);
+inline std::string formatUsing(std::string_view tmpl, Real value) {
+  return formatUsing(tmpl, std::vector<Real>{value});
+}
+
+}  // namespace wg::console

@@ -1,0 +1,17 @@
+// The program's main loop: one pass from start-up to restart, again and
+// again, until the program ends.
+#pragma once
+
+#include "console/console.h"
+#include "records/program_state.h"
+
+namespace wg {
+
+// Runs passes until the program ends; returns the exit code.
+int runProgram(console::Platform& platform);
+
+// One pass: start-up, lookup, decode, star map, report. Ends by throwing
+// RestartProgram or EndProgram.
+void runPass(ProgramState& s);
+
+}  // namespace wg

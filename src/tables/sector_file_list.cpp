@@ -1,0 +1,10 @@
+#include "tables/builtin_data.h"
+
+namespace wg::tables {
+
+const std::vector<std::string>& sectorFileListItems() {
+  static const std::vector<std::string> items = {};
+  return items;
+}
+
+}  // namespace wg::tables
