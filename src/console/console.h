@@ -50,6 +50,7 @@ class Screen {
   void printNumber(Real v);                       // number item, then one blank
   void printRaw(std::string_view text);           // no fit check (template output)
   void zone();                                    // print-zone separator
+  void tab(int col);                              // move to a column (1-based)
   void newLine();
 
   void locate(int row, int col);  // 1-based
@@ -84,6 +85,10 @@ class Screen {
 
 // ---------------------------------------------------------------- keyboard
 // A key is "" (none), one character, or "\0" followed by the scan code.
+inline std::string extendedKey(std::uint8_t scanCode) {
+  return std::string(1, '\0') + static_cast<char>(scanCode);
+}
+
 class Keyboard {
  public:
   static constexpr std::size_t kCapacity = 15;
@@ -98,7 +103,10 @@ class Keyboard {
   // Headless tests use it to stop a run that waits for input it never gets.
   void setStarvedHandler(std::function<void()> handler);
 
-  std::string inkey();    // read without waiting
+  // Read without waiting: "" when no key is there (after a pause of a few
+  // milliseconds, so polling loops do not spin; with a starved handler set,
+  // the handler is called instead).
+  std::string inkey();
   std::string waitKey();  // blocks until a key is there
   void clear();
   void close();           // window closed: waits end the program
@@ -117,6 +125,7 @@ class Keyboard {
 // ---------------------------------------------------------------- errors
 // Error numbers and messages of the error dialog.
 enum ErrorCode : int {
+  kOutOfData = 4,
   kIllegalFunctionCall = 5,
   kOverflow = 6,
   kSubscriptOutOfRange = 9,
@@ -124,7 +133,10 @@ enum ErrorCode : int {
   kBadFileNumber = 52,
   kFileNotFound = 53,
   kBadFileMode = 54,
+  kFileAlreadyOpen = 55,
   kInputPastEnd = 62,
+  kBadFileNameError = 64,
+  kPathFileAccessError = 75,
   kPathNotFound = 76,
 };
 std::string errorMessage(int code);
@@ -135,6 +147,9 @@ std::string errorDialogText(int code, unsigned line = 0);
 using ErrorDialog = std::function<bool(int code, const std::string& title, const std::string& text)>;
 
 // ---------------------------------------------------------------- files
+// The folder of the running executable (the current folder when unknown).
+std::filesystem::path programFolder();
+
 // Sequential text files, file number 1, in the program's folder.
 class Files {
  public:
@@ -155,11 +170,12 @@ class Files {
  private:
   int get();
   int peek();
+  bool readyToRead();
+  void skipLineEnd();
   class Platform& platform_;
   std::filesystem::path folder_;
   std::string data_;  // input file contents
   std::size_t pos_ = 0;
-  bool eofByte_ = false;
   std::unique_ptr<std::ofstream> out_;
   enum class Mode { Closed, Input, Output } mode_ = Mode::Closed;
 };

@@ -37,10 +37,15 @@ Expr textValue(std::string_view text);
 // A numeric template ("###.##", "#####, ", "Weather factor     :#####%##.#"):
 // fields of "#" with an optional "." and decimals, "," before the point for
 // thousands commas; several fields take the values in turn, each followed by
-// the literal text after it. Values are rounded half up once.
+// the literal text after it. Values are rounded half away from zero, once,
+// on their exact value. An infinite value raises error 5 and the text stops
+// before its field; so does a template without a field.
 std::string formatUsing(std::string_view tmpl, const std::vector<Real>& values);
 inline std::string formatUsing(std::string_view tmpl, Real value) {
   return formatUsing(tmpl, std::vector<Real>{value});
 }
+// The same for values that are formatted as evaluated, without being stored
+// as 4-byte reals first.
+std::string formatUsingExpr(std::string_view tmpl, const std::vector<Expr>& values);
 
 }  // namespace wg::console

@@ -52,10 +52,26 @@ struct PhysicalData {
   Real daysPerSeason = 0;
   Real dayRise = 0;
   Real nightDrop = 0;
+
+  // Working values of the generation.
+  Real coreRoll = 0;
+  Real subRoll = 0;
+  Real foundTemperature = 0;
+  Real orbitTemperature = 0;
+  struct {
+    Real lower = 0;
+    Real upper = 0;
+  } temperatureWindow;  // both bounds exclusive
 };
 
 // Tables loaded from the built-in table text at every pass.
 struct PhysicalTables {
+  Table<Table<Real, 21>, 21> bandOffsetTable;       // [hex row][11 - size]
+  Table<Table<Real, 7>, 46> starMassTable;          // [spectral row][luminosity column]
+  Table<Table<Real, 7>, 46> starLuminosityTable;    // [spectral row][luminosity column]
+  Table<Real, 20> orbitDistanceTable;               // AU by orbit
+  Table<Real, 20> orbitIrradiationTable;            // by orbit
+  Table<Table<Real, 5>, 11> energyAbsorptionTable;  // [hydrographics][atmosphere class]
 };
 
 }  // namespace wg

@@ -36,6 +36,7 @@ struct Records {
   SocietyState society;
   FieldTechLevels fieldTechLevels;
   TechScratch scratch;
+  TechParagraphs techParagraphs;
 };
 
 struct ProgramState : Records {

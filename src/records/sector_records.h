@@ -74,6 +74,8 @@ struct WorldLookup {
   Table<Real, 20001> matchFiles;
   Real chosenNumber = 0;
   Real chosenFileIndex = 0;
+  Real scanFile = 0;  // list index of the file being scanned
+  Real scanLine = 0;  // record number within it
 };
 
 struct SearchCriteria {

@@ -37,6 +37,36 @@ struct PortServices {
 
 // Working values of the star map, trade and cargo price.
 struct StarmapScratch {
+  Real homeWorldTradeNumber = 0;  // the chosen world's, as the latest panel decoded it
+
+  // bilateral trade of the pair last computed
+  Real bilateralTradeNumber = 0;
+  Real lowerWorldTradeNumber = 0;
+  Real columnDifference = 0;
+  Real rowDifference = 0;
+  Real hexDistance = 0;
+  Real distanceModifier = 0;
+  Real pairCargoTons = 0;
+  Real passengerTradeNumber = 0;
+  Real pairPassengers = 0;
+
+  // cargo price
+  Real matchingPairCount = 0;
+  Real speculativeCargoPrice = 0;
+
+  // trade scan
+  Real scanProgressPercent = 0;
+  Real cargoTotalMillions = 0;
+  Real dailyCargo = 0;
+  Real dailyPassengers = 0;
+  std::string routeEntryText;
+
+  // port services
+  Real highSecurity = 0;
+  Real typicalShipCargoTons = 0;
+  Real orbitalClassPoints = 0;
+  Real orbitalPortPoints = 0;
+  std::string orbitalPortText;
 };
 
 }  // namespace wg

@@ -56,14 +56,25 @@ struct TradeCodeFlags {
   Real hostileEnvironment = 0;
 };
 
+// The chosen world as the full decode left it.
 struct HomeWorldSnapshot {
   Real agricultural = 0;
-  Real nonAgricultural = 0;
+  Real asteroid = 0;
+  Real barren = 0;
+  Real desert = 0;
+  Real fluid = 0;
+  Real highPopulation = 0;
+  Real ice = 0;
   Real industrial = 0;
+  Real lowPopulation = 0;
+  Real nonAgricultural = 0;
   Real nonIndustrial = 0;
+  Real poor = 0;
   Real rich = 0;
-  Real hostileEnvironment = 0;
+  Real vacuum = 0;
+  Real water = 0;
   Real techLevel = 0;
+  Real hostileEnvironment = 0;
   std::string allegiance;
 };
 
@@ -74,6 +85,7 @@ struct ReportState {
   std::string reportTitle;
   std::string reportText;
   std::string paragraphText;
+  std::string surfaceSentence;  // made by describeSurface
 };
 
 }  // namespace wg

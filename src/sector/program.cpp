@@ -2,21 +2,41 @@
 
 #include <memory>
 
+#include "sector/sector.h"
+#include "society/society.h"
+#include "starmap/starmap.h"
 #include "tables/builtin_data.h"
+#include "world/decode.h"
+#include "world/report_frame.h"
+#include "world/physics.h"
 
 namespace wg {
 
 void runPass(ProgramState& s) {
-  (void)s;
   // start-up
+  programStartup(s);
   // reference tables
+  initReferenceTables(s);
   // world lookup
+  lookupWorld(s);
   // neighbourhood window
+  locateWorldHex(s);
+  cutNeighbourhood(s);
   // physical reference tables
+  loadBandOffsetTable(s);
+  interpolateStellarTables(s);
+  loadAbsorptionTables(s);
   // hex grid index
+  buildHexGridIndex(s);
+  findWorldGridPosition(s);
   // user overrides, map origin, full decode
+  askUserOverrides(s);
+  setMapOrigin(s);
+  decodeChosenWorld(s);  // full mode, runs on into generateWorldPhysics
   // star map, summary panel, trade scan
+  runDisplayFlow(s);  // ends by handing over to the report
   // world report, world list, restart
+  openWorldReport(s);
   s.io->restart();
 }
 

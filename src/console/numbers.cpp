@@ -1,0 +1,253 @@
+#include "console/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/console.h"
+
+namespace wg::console {
+
+long long roundHalfEven(Expr v) {
+  if (std::isnan(v)) {
+    return 0;
+  }
+  Expr f = std::floor(v);
+  Expr diff = v - f;
+  Expr r = f;
+  if (diff > 0.5L) {
+    r = f + 1;
+  } else if (diff == 0.5L) {
+    r = (std::fmod(f, 2.0L) == 0) ? f : f + 1;
+  }
+  if (r >= 9.2e18L) return static_cast<long long>(9.2e18L);
+  if (r <= -9.2e18L) return -static_cast<long long>(9.2e18L);
+  return static_cast<long long>(r);
+}
+
+Expr intFloor(Expr v) { return std::floor(v); }
+
+Expr fixTrunc(Expr v) { return std::trunc(v); }
+
+namespace {
+
+// Decimal digits (no point) and exponent of |v| rounded to `sig` significant
+// digits: value = 0.d1d2d3... * 10^(exp10 + 1), i.e. d1 is at 10^exp10.
+struct Decimal {
+  std::string digits;
+  int exp10 = 0;
+};
+
+Decimal toSignificant(double a, int sig) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", sig - 1, a);
+  Decimal d;
+  std::string s(buf);
+  auto e = s.find('e');
+  for (std::size_t i = 0; i < e; ++i) {
+    if (s[i] >= '0' && s[i] <= '9') d.digits += s[i];
+  }
+  d.exp10 = std::atoi(s.c_str() + e + 1);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+}  // namespace
+
+std::string numberText(Real v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? " INF" : "-INF";
+  std::string sign = std::signbit(v) && v != 0 ? "-" : " ";
+  if (v == 0) return " 0";
+  Decimal d = toSignificant(std::fabs(static_cast<double>(v)), 7);
+  int n = static_cast<int>(d.digits.size());
+  int decimals = n - 1 - d.exp10;
+  std::string body;
+  if (d.exp10 <= 6 && decimals <= 7) {
+    if (d.exp10 >= 0) {
+      body = d.digits.substr(0, std::min<std::size_t>(n, d.exp10 + 1));
+      if (n < d.exp10 + 1) body.append(static_cast<std::size_t>(d.exp10 + 1 - n), '0');
+      if (n > d.exp10 + 1) body += "." + d.digits.substr(static_cast<std::size_t>(d.exp10 + 1));
+    } else {
+      body = "." + std::string(static_cast<std::size_t>(-d.exp10 - 1), '0') + d.digits;
+    }
+  } else {
+    body = d.digits.substr(0, 1);
+    if (n > 1) body += "." + d.digits.substr(1);
+    char e[16];
+    std::snprintf(e, sizeof e, "E%c%02d", d.exp10 < 0 ? '-' : '+', std::abs(d.exp10));
+    body += e;
+  }
+  return sign + body;
+}
+
+Expr textValue(std::string_view text) {
+  std::string clean;
+  for (char c : text) {
+    if (c != ' ') clean += c;
+  }
+  // Longest prefix that reads as a number: sign, digits, point, digits,
+  // exponent letter (E or D), sign, digits.
+  std::string num;
+  std::size_t i = 0;
+  auto digitAt = [&](std::size_t k) { return k < clean.size() && clean[k] >= '0' && clean[k] <= '9'; };
+  if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) num += clean[i++];
+  bool anyDigit = false;
+  while (digitAt(i)) { num += clean[i++]; anyDigit = true; }
+  if (i < clean.size() && clean[i] == '.') {
+    num += clean[i++];
+    while (digitAt(i)) { num += clean[i++]; anyDigit = true; }
+  }
+  if (!anyDigit) return 0;
+  if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
+    std::string exp = "e";
+    std::size_t k = i + 1;
+    if (k < clean.size() && (clean[k] == '+' || clean[k] == '-')) exp += clean[k++];
+    bool expDigit = false;
+    while (digitAt(k)) { exp += clean[k++]; expDigit = true; }
+    if (expDigit) num += exp;
+  }
+  return std::strtold(num.c_str(), nullptr);
+}
+
+namespace {
+
+struct Field {
+  int intPositions = 0;  // "#" before the point, plus one for a comma
+  bool commas = false;
+  bool point = false;
+  int decimals = 0;
+};
+
+// Parses a field at tmpl[i]; returns its length, 0 when no field starts here.
+std::size_t parseField(std::string_view t, std::size_t i, Field& f) {
+  std::size_t k = i;
+  f = Field{};
+  if (t[k] == '.') {
+    if (k + 1 >= t.size() || t[k + 1] != '#') return 0;
+  } else if (t[k] != '#') {
+    return 0;
+  }
+  while (k < t.size() && (t[k] == '#' || (t[k] == ',' && f.intPositions > 0))) {
+    if (t[k] == ',') f.commas = true;
+    ++f.intPositions;
+    ++k;
+  }
+  if (k < t.size() && t[k] == '.') {
+    f.point = true;
+    ++k;
+    while (k < t.size() && t[k] == '#') {
+      ++f.decimals;
+      ++k;
+    }
+  }
+  return k - i;
+}
+
+std::string groupThousands(const std::string& digits) {
+  std::string out;
+  int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    out += digits[static_cast<std::size_t>(i)];
+    int rest = n - 1 - i;
+    if (rest > 0 && rest % 3 == 0) out += ',';
+  }
+  return out;
+}
+
+// The value rounded half away from zero to the field's decimals, exactly on
+// its binary value, as text fitted to the field ("%" in front when too wide).
+std::string formatField(const Field& f, Expr v) {
+  // 200 decimals hold every float and every long double above 2^-137
+  // exactly; anything smaller rounds to 0 at any field width.
+  Expr a = std::fabs(v);
+  int n = std::snprintf(nullptr, 0, "%.200Lf", a);
+  std::string exact(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(exact.data(), exact.size(), "%.200Lf", a);
+  exact.resize(static_cast<std::size_t>(n));
+  auto dot = exact.find('.');
+  std::string intPart = exact.substr(0, dot);
+  std::string frac = exact.substr(dot + 1);
+  std::string digits = intPart + frac.substr(0, static_cast<std::size_t>(f.decimals));
+  if (frac[static_cast<std::size_t>(f.decimals)] >= '5') {
+    int k = static_cast<int>(digits.size()) - 1;
+    while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') {
+      digits[static_cast<std::size_t>(k)] = '0';
+      --k;
+    }
+    if (k < 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[static_cast<std::size_t>(k)];
+    }
+  }
+  std::string ip = digits.substr(0, digits.size() - static_cast<std::size_t>(f.decimals));
+  std::string dp = digits.substr(digits.size() - static_cast<std::size_t>(f.decimals));
+  std::size_t nz = ip.find_first_not_of('0');
+  ip = nz == std::string::npos ? std::string() : ip.substr(nz);
+  bool zero = ip.empty() && dp.find_first_not_of('0') == std::string::npos;
+  bool negative = std::signbit(v) && !zero;
+
+  std::string body = f.commas ? groupThousands(ip) : ip;
+  std::string sign = negative ? "-" : "";
+  int used = static_cast<int>(sign.size() + body.size());
+  if (body.empty()) {
+    // A value below 1: "0" before the point when a position is free, and
+    // always when there are no decimals to show.
+    if (used < f.intPositions || !f.point) {
+      body = "0";
+      ++used;
+    }
+  }
+  std::string text = sign + body;
+  if (f.point) text += "." + dp;
+  if (used > f.intPositions) return "%" + text;
+  return std::string(static_cast<std::size_t>(f.intPositions - used), ' ') + text;
+}
+
+}  // namespace
+
+std::string formatUsing(std::string_view tmpl, const std::vector<Real>& values) {
+  return formatUsingExpr(tmpl, std::vector<Expr>(values.begin(), values.end()));
+}
+
+std::string formatUsingExpr(std::string_view tmpl, const std::vector<Expr>& values) {
+  std::string out;
+  Field f;
+  bool hasField = false;
+  for (std::size_t i = 0; i < tmpl.size();) {
+    if (parseField(tmpl, i, f) > 0) {
+      hasField = true;
+      break;
+    }
+    ++i;
+  }
+  if (!hasField) {
+    currentPlatform().raiseError(kIllegalFunctionCall);
+    return out;
+  }
+  std::size_t next = 0;
+  std::size_t i = 0;
+  for (;;) {
+    if (i >= tmpl.size()) {
+      if (next >= values.size()) break;
+      i = 0;  // more values: the template starts over
+    }
+    std::size_t len = parseField(tmpl, i, f);
+    if (len == 0) {
+      out += tmpl[i++];
+      continue;
+    }
+    if (next >= values.size()) break;  // out of values: stop before the field
+    Expr v = values[next++];
+    if (!std::isfinite(v)) {
+      currentPlatform().raiseError(kIllegalFunctionCall);
+      return out;
+    }
+    out += formatField(f, v);
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace wg::console

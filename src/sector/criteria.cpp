@@ -1,0 +1,138 @@
+#include <array>
+
+#include "console/numbers.h"
+#include "sector/sector.h"
+
+namespace wg {
+
+namespace {
+
+constexpr Real kMaxRecordedMatches = 2000;
+constexpr Real kMaxListedMatches = 20000;
+
+struct RangeRow {
+  const char* minPrompt;
+  const char* maxPrompt;
+  Real SearchCriteria::*minField;
+  Real SearchCriteria::*maxField;
+  Real fullMax;
+};
+
+constexpr std::array<RangeRow, 7> kRangeRows = {{
+    {" Minimal Size ", " Maximal Size ", &SearchCriteria::minSize, &SearchCriteria::maxSize, 10},
+    {" Minimal Atmosphere ", " Maximal Atmoshere ", &SearchCriteria::minAtmosphere,
+     &SearchCriteria::maxAtmosphere, 14},
+    {" Minimal Hydrographics ", " Maximal Hydrographics ", &SearchCriteria::minHydrographics,
+     &SearchCriteria::maxHydrographics, 10},
+    {" Minimal Population ", " Maximal Population ", &SearchCriteria::minPopulation,
+     &SearchCriteria::maxPopulation, 10},
+    {" Minimal Government ", " Maximal Government ", &SearchCriteria::minGovernment,
+     &SearchCriteria::maxGovernment, 14},
+    {" Minimal Law Level ", " Maximal Law Level ", &SearchCriteria::minLawLevel,
+     &SearchCriteria::maxLawLevel, 12},
+    {" Minimal Tech Level ", " Maximal Tech Level ", &SearchCriteria::minTechLevel,
+     &SearchCriteria::maxTechLevel, 20},
+}};
+
+Real digitValueOf(ProgramState& s, const std::string& c) {
+  s.subroutineArgs.digitChar = c;
+  uwpDigitValue(s);
+  return s.subroutineArgs.digitValue;
+}
+
+}  // namespace
+
+void uwpDigitValue(ProgramState& s) {
+  auto& a = s.subroutineArgs;
+  a.digitValue = 0;
+  Real v = console::store(console::textValue(a.digitChar));
+  if (v > 0) {
+    a.digitValue = v;
+    return;
+  }
+  static constexpr std::string_view kLetters = "ABCDEFGHJKLMN";
+  if (a.digitChar.size() == 1) {
+    auto at = kLetters.find(a.digitChar[0]);
+    if (at != std::string_view::npos) a.digitValue = static_cast<Real>(10 + at);
+  }
+}
+
+void searchCriteriaDialog(ProgramState& s) {
+  auto& screen = s.io->screen;
+  auto& c = s.searchCriteria;
+  screen.printLine(
+      " If you hit ENTER without a number on both values, the system will set the full  available "
+      "range, e.g. 0-10 for planetary size, or A to X for starports.");
+  screen.printLine();
+  c.wantedStarport = s.io->inputText(" Starport Type ");
+  for (char& ch : c.wantedStarport) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  screen.printLine();
+  for (std::size_t k = 0; k < kRangeRows.size(); ++k) {
+    const RangeRow& row = kRangeRows[k];
+    Real& lo = c.*row.minField;
+    Real& hi = c.*row.maxField;
+    lo = s.io->inputNumber(row.minPrompt);
+    hi = s.io->inputNumber(row.maxPrompt);
+    if (lo > hi) hi = lo;
+    if (lo == 0 && hi == 0) hi = row.fullMax;
+    if (k + 1 < kRangeRows.size()) screen.printLine();
+  }
+}
+
+void matchWorldCriteria(ProgramState& s) {
+  const auto& r = s.sectorRecord;
+  const auto& c = s.searchCriteria;
+  Real size = digitValueOf(s, r.sizeChar);
+  if (r.sizeChar == "S") size = 0.4f;
+  Real atmosphere = digitValueOf(s, r.atmosphereChar);
+  Real hydrographics = digitValueOf(s, r.hydrographicsChar);
+  Real population = digitValueOf(s, r.populationChar);
+  Real government = digitValueOf(s, r.governmentChar);
+  Real law = digitValueOf(s, r.lawChar);
+  Real tech = digitValueOf(s, r.techChar);
+
+  if (!c.wantedStarport.empty() && c.wantedStarport != r.starportClass) return;
+  auto outside = [](Real v, Real lo, Real hi) { return v < lo || v > hi; };
+  if (outside(size, c.minSize, c.maxSize)) return;
+  if (outside(atmosphere, c.minAtmosphere, c.maxAtmosphere)) return;
+  if (outside(hydrographics, c.minHydrographics, c.maxHydrographics)) return;
+  if (outside(population, c.minPopulation, c.maxPopulation)) return;
+  if (outside(law, c.minLawLevel, c.maxLawLevel)) return;
+  if (outside(government, c.minGovernment, c.maxGovernment)) return;
+  if (outside(tech, c.minTechLevel, c.maxTechLevel)) return;
+
+  auto& look = s.worldLookup;
+  auto& screen = s.io->screen;
+  look.matchNumber = look.matchNumber + 1;
+  const Real n = look.matchNumber;
+  const std::string sector = sector::sectorName(s.sectorData.fileName);
+  screen.printRaw(console::formatUsing("#####, ", n));
+  screen.print(r.nameField);
+  screen.printLine(sector);
+
+  // Past the last choosable entry the scan stops (see scanSectorFiles).
+  if (n > kMaxListedMatches) {
+    s.io->raiseError(console::kSubscriptOutOfRange);
+    return;
+  }
+  look.matchLines[n] = look.scanLine;
+  look.matchFiles[n] = look.scanFile;
+  // The world list holds the first 2000 matches; the overflow is reported
+  // once and later matches stay choosable but are not listed there.
+  if (n <= kMaxRecordedMatches) {
+    s.searchResults.matchTexts[n] = sector + " " + r.text;
+    s.searchResults.matchCount = n;
+  } else if (n == kMaxRecordedMatches + 1) {
+    s.io->raiseError(console::kSubscriptOutOfRange);
+  }
+  if (console::roundHalfEven(n) % 20 == 0) {
+    waitForKey(s);
+    screen.cls();
+    screen.printLine();
+    screen.printLine();
+  }
+}
+
+}  // namespace wg

@@ -1,0 +1,195 @@
+#include <algorithm>
+
+#include "console/numbers.h"
+#include "sector/sector.h"
+
+namespace wg {
+
+namespace {
+
+constexpr Real kMaxRecordsPerFile = 1000;
+constexpr Real kMaxListedMatches = 20000;
+
+// Reads the record count and the records of the open sector file into
+// SectorData.lines, calling onRecord(i) after each record. A file that ends
+// early (error 62) or holds more records than the table (error 9) is read no
+// further, and lineCount is what the table holds. Returns false when
+// onRecord asks to stop.
+template <typename OnRecord>
+bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
+  auto& files = s.io->files;
+  auto& d = s.sectorData;
+  d.lineCount = files.readNumber();
+  const Real count = d.lineCount;
+  for (Real i = 1; i <= count; i = i + 1) {
+    if (i > kMaxRecordsPerFile) {
+      s.io->raiseError(console::kSubscriptOutOfRange);
+      d.lineCount = kMaxRecordsPerFile;
+      break;
+    }
+    if (files.atEnd()) {
+      s.io->raiseError(console::kInputPastEnd);
+      d.lineCount = i - 1;
+      break;
+    }
+    d.lines[i] = files.readField();
+    if (!onRecord(i)) return false;
+  }
+  return true;
+}
+
+void pauseAfterPage(ProgramState& s) {
+  if (console::roundHalfEven(s.worldLookup.matchNumber) % 20 != 0) return;
+  waitForKey(s);
+  s.io->screen.cls();
+  s.io->screen.printLine();
+  s.io->screen.printLine();
+}
+
+// Name search: the record matches when the typed name is a prefix of its
+// name field, letters compared without case.
+void testWorldName(ProgramState& s) {
+  auto& look = s.worldLookup;
+  const auto& r = s.sectorRecord;
+  const std::string& text = r.text;
+  const char c35 = text.size() >= 35 ? text[34] : ' ';
+  s.searchResults.lastTechDigit = (c35 >= '1' && c35 <= '9') ? static_cast<Real>(c35 - '0') : 0;
+
+  const std::string typed = sector::lowerAscii(s.searchResults.typedName);
+  if (typed.size() > r.nameField.size()) return;
+  if (sector::lowerAscii(std::string_view(r.nameField).substr(0, typed.size())) != typed) return;
+
+  look.matchNumber = look.matchNumber + 1;
+  const Real n = look.matchNumber;
+  auto& screen = s.io->screen;
+  screen.printRaw(console::formatUsing("########, ", n));
+  screen.print(r.nameField);
+  screen.printLine(sector::sectorName(s.sectorData.fileName));
+  // Past the last choosable entry the scan stops (see scanSectorFiles).
+  if (n > kMaxListedMatches) {
+    s.io->raiseError(console::kSubscriptOutOfRange);
+    return;
+  }
+  look.matchLines[n] = look.scanLine;
+  look.matchFiles[n] = look.scanFile;
+  pauseAfterPage(s);
+}
+
+}  // namespace
+
+void programStartup(ProgramState& s) {
+  s.io->screen.setPalette(1, 0xFFFFFF);
+  s.io->screen.color(0, 1);
+  s.io->random.randomize(s.io->clock.timer());
+}
+
+void waitForKey(ProgramState& s) {
+  std::string key;
+  while (key.empty()) key = s.io->keyboard.waitKey();
+  s.controlState.overlayMode = key;
+  if (key == "q") s.io->end();
+  if (key == "r") s.io->restart();
+}
+
+void lookupWorld(ProgramState& s) {
+  promptWorldName(s);
+  loadSectorFileList(s);
+  scanSectorFiles(s);
+  chooseMatch(s);
+  reloadChosenSector(s);
+}
+
+void promptWorldName(ProgramState& s) {
+  auto& screen = s.io->screen;
+  s.worldLookup.criteriaMode = 0;
+  screen.printLine(" Enter the Worlds name (partial names are OK, capitalization is not needed)");
+  screen.printLine();
+  screen.printLine(" By hitting just ENTER you will access the Search Modus.");
+  screen.printLine();
+  s.searchResults.typedName = s.io->inputText(" ");
+  if (s.searchResults.typedName.empty()) {
+    s.worldLookup.criteriaMode = 1;
+    searchCriteriaDialog(s);
+  }
+}
+
+void loadSectorFileList(ProgramState& s) {
+  auto& list = s.sectorFileList;
+  for (int i = 0; i <= 100; ++i) {
+    list.fileName[i] = s.io->data.readText();
+    list.secondName[i] = s.io->data.readText();
+    if (list.fileName[i] == "XXX") {
+      list.lastEntry = static_cast<Real>(i - 1);
+      return;
+    }
+  }
+  list.lastEntry = 100;
+}
+
+void scanSectorFiles(ProgramState& s) {
+  auto& screen = s.io->screen;
+  auto& look = s.worldLookup;
+  auto& d = s.sectorData;
+  screen.printLine();
+  look.matchNumber = 0;
+  for (Real f = 0; f <= s.sectorFileList.lastEntry; f = f + 1) {
+    d.fileName = s.sectorFileList.fileName[f];
+    look.scanFile = f;
+    // A missing file has been reported (error 53); the scan goes on with
+    // the next one.
+    if (!s.io->files.openInput(d.fileName)) continue;
+    const bool goOn = readSectorRecords(s, [&](Real i) {
+      look.scanLine = i;
+      s.sectorRecord.text = d.lines[i];
+      parseSectorRecord(s);
+      if (look.criteriaMode == 1) {
+        matchWorldCriteria(s);
+      } else {
+        testWorldName(s);
+      }
+      return look.matchNumber <= kMaxListedMatches;
+    });
+    s.io->files.close();
+    if (!goOn) break;
+  }
+  screen.printLine();
+}
+
+void chooseMatch(ProgramState& s) {
+  auto& look = s.worldLookup;
+  if (look.matchNumber == 1) {
+    look.chosenNumber = 1;
+    return;
+  }
+  // A number beyond the listed matches names no world: ask again.
+  const long long listed = static_cast<long long>(std::min(look.matchNumber, kMaxListedMatches));
+  for (;;) {
+    look.chosenNumber = s.io->inputNumber(" Enter the number in front of the world ");
+    if (look.chosenNumber < 1) s.io->restart();
+    if (console::roundHalfEven(look.chosenNumber) <= listed) return;
+  }
+}
+
+void reloadChosenSector(ProgramState& s) {
+  auto& look = s.worldLookup;
+  auto& d = s.sectorData;
+  auto& r = s.sectorRecord;
+  look.chosenFileIndex = look.matchFiles[look.chosenNumber];
+  d.fileName = s.sectorFileList.fileName[look.chosenFileIndex];
+  d.fileIndex = look.chosenFileIndex;
+  d.lineCount = 0;
+  if (s.io->files.openInput(d.fileName)) {
+    readSectorRecords(s, [](Real) { return true; });
+    s.io->files.close();
+  }
+  r.text = d.lines[look.matchLines[look.chosenNumber]];
+  r.nameField = sector::mid(r.text, 6, 31);
+  s.controlState.freshlyLoaded = 1;
+  auto& screen = s.io->screen;
+  screen.printLine();
+  screen.print(" DATA files for the ");
+  screen.print(sector::sectorName(d.fileName));
+  screen.printLine(" have been loaded.");
+}
+
+}  // namespace wg

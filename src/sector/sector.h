@@ -1,0 +1,57 @@
+// Sector data and world selection: start-up, the sector file list, the
+// record parser, the search by name or by profile ranges, the choice and the
+// neighbourhood window of the chosen world.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/program_state.h"
+
+namespace wg {
+
+// Start-up: palette, colours, random seed.
+void programStartup(ProgramState& s);
+
+// World lookup: name prompt, file list, scan, choice, reload.
+void lookupWorld(ProgramState& s);
+void promptWorldName(ProgramState& s);
+void loadSectorFileList(ProgramState& s);
+void scanSectorFiles(ProgramState& s);
+void chooseMatch(ProgramState& s);
+void reloadChosenSector(ProgramState& s);
+
+// One key into ControlState.overlayMode; "q" ends, "r" restarts.
+void waitForKey(ProgramState& s);
+
+// Search by profile ranges.
+void uwpDigitValue(ProgramState& s);
+void searchCriteriaDialog(ProgramState& s);
+void matchWorldCriteria(ProgramState& s);
+
+// Record parser.
+void parseSectorRecord(ProgramState& s);
+void selectColumnOffsets(ProgramState& s);
+void derivePrimaryStarCode(ProgramState& s);
+
+// Neighbourhood window and hex grid.
+void locateWorldHex(ProgramState& s);
+void computeHexNeighbours(ProgramState& s);
+void cutNeighbourhood(ProgramState& s);
+void buildHexGridIndex(ProgramState& s);
+void findWorldGridPosition(ProgramState& s);
+
+namespace sector {
+
+// MID$: up to len characters from 1-based column start; shorter or empty
+// where the text ends earlier.
+std::string mid(std::string_view text, long long start, long long len);
+// Lower-cases the letters A to Z only.
+std::string lowerAscii(std::string_view text);
+// The sector name shown for a file name: the name less its last four
+// characters.
+std::string sectorName(std::string_view fileName);
+
+}  // namespace sector
+
+}  // namespace wg

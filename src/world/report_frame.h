@@ -1,0 +1,32 @@
+// The world report file: its name, heading lines, the fixed order of its
+// sections, the paragraph writer, the world list and the end of the pass.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/program_state.h"
+
+namespace wg {
+
+// Names and opens the report, writes the heading lines, runs the sections and
+// ends the pass with saveWorldListAndRestart. Does not return.
+void openWorldReport(ProgramState& s);
+
+// The report's sections in their fixed order, each under its condition.
+void writeWorldReport(ProgramState& s);
+
+// Writes ReportState.paragraphText to the report: one line after a leading
+// blank, or, above 1000 characters, lines cut at blanks and justified.
+void writeParagraph(ProgramState& s);
+
+// Closing notice, report closed, "Worldlist.txt" rewritten, restart. Does not
+// return.
+[[noreturn]] void saveWorldListAndRestart(ProgramState& s);
+
+// The report file name for a record: its first 35 characters, with every
+// character that could leave the program's folder or that the file system
+// refuses ("/", "\", control characters) turned into "_", then ".rtf".
+std::string reportFileNameFor(std::string_view recordText);
+
+}  // namespace wg

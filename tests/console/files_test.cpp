@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "support/headless.h"
+
+namespace wg::console {
+namespace {
+
+using test::Headless;
+
+struct FieldCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> fields;  // every field up to the end of the file
+};
+
+TEST(FieldReader, TextFields) {
+  const FieldCase cases[] = {
+      {"lines", "Alpha\r\nBeta\r\nGamma\r\n", {"Alpha", "Beta", "Gamma"}},
+      {"blanks and tabs", "  \tA b  \t\r\n", {"A b"}},
+      {"commas", "a,b\r\nc", {"a", "b", "c"}},
+      {"empty between commas", "a,,b", {"a", "", "b"}},
+      {"every line end counts once", "x\ry\nz\n\rw\r\n\r\nv", {"x", "y", "z", "w", "", "v"}},
+      {"quoted with comma", "\"a, b\" tail,next\r\n", {"a, b", "next"}},
+      {"quoted, blanks kept", "  \" q \"  \r\nnext", {" q ", "next"}},
+      {"quoted over a line end", "\"multi\r\nline\"x\r\nz", {"multi\r\nline", "z"}},
+      {"unterminated quote", "\"open, to the end", {"open, to the end"}},
+      {"byte 26 ends the file", "one\r\ntwo\x1a three\r\n", {"one", "two"}},
+      {"byte 26 inside a line", "one\x1atwo", {"one"}},
+      {"quote inside a field", "ab\"c\r\n", {"ab\"c"}},
+      {"no line end at the end", "last", {"last"}},
+  };
+  for (const auto& c : cases) {
+    Headless h;
+    h.writeFile("T.DAT", c.bytes);
+    ASSERT_TRUE(h.io.files.openInput("T.DAT")) << c.name;
+    std::vector<std::string> got;
+    while (!h.io.files.atEnd() && got.size() < 20) got.push_back(h.io.files.readField());
+    EXPECT_EQ(got, c.fields) << c.name;
+    EXPECT_TRUE(h.errors.empty()) << c.name;
+    h.io.files.close();
+  }
+}
+
+TEST(FieldReader, NumericFields) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<Real> numbers;
+  };
+  const Case cases[] = {
+      {"count line", "  12\r\n", {12}},
+      {"blank followed by text", "12 34\r\n", {12, 34}},
+      {"commas and trailing blanks", "5,6\r\n 7 \r\n8", {5, 6, 7, 8}},
+      {"blanks before a comma", "1  ,2", {1, 2}},
+      {"exponent and fraction", "1.5E3,-.25\n", {1500, -0.25f}},
+      {"not a number", "abc\r\n", {0}},
+  };
+  for (const auto& c : cases) {
+    Headless h;
+    h.writeFile("N.DAT", c.bytes);
+    ASSERT_TRUE(h.io.files.openInput("N.DAT")) << c.name;
+    std::vector<Real> got;
+    while (!h.io.files.atEnd() && got.size() < 20) got.push_back(h.io.files.readNumber());
+    EXPECT_EQ(got, c.numbers) << c.name;
+    h.io.files.close();
+  }
+}
+
+TEST(FieldReader, CountThenRecords) {
+  Headless h;
+  h.writeFile("S.DAT", " 2 \r\n  0101 Alpha   A788899-C\r\n0102 Beta\r\n0103 never read\r\n");
+  ASSERT_TRUE(h.io.files.openInput("S.DAT"));
+  EXPECT_EQ(h.io.files.readNumber(), 2);
+  EXPECT_EQ(h.io.files.readField(), "0101 Alpha   A788899-C");
+  EXPECT_EQ(h.io.files.readField(), "0102 Beta");
+  h.io.files.close();
+  EXPECT_FALSE(h.io.files.isOpen());
+}
+
+TEST(Files, InputPastEndIsError62) {
+  Headless h;
+  h.writeFile("S.DAT", "3\r\nonly\r\n");
+  ASSERT_TRUE(h.io.files.openInput("S.DAT"));
+  EXPECT_EQ(h.io.files.readNumber(), 3);
+  EXPECT_EQ(h.io.files.readField(), "only");
+  EXPECT_TRUE(h.errors.empty());
+  EXPECT_EQ(h.io.files.readField(), "");
+  EXPECT_EQ(h.io.files.readNumber(), 0);
+  EXPECT_EQ(h.errors, (std::vector<int>{kInputPastEnd, kInputPastEnd}));
+  EXPECT_EQ(h.dialogTexts[0], "Line: 0 (in main module)\nInput past end of file\nContinue?");
+}
+
+TEST(Files, MissingFileIsError53) {
+  Headless h;
+  EXPECT_FALSE(h.io.files.openInput("Nowhere.DAT"));
+  EXPECT_FALSE(h.io.files.isOpen());
+  EXPECT_EQ(h.errors, std::vector<int>{kFileNotFound});
+  EXPECT_EQ(h.dialogTexts[0], "Line: 0 (in main module)\nFile not found\nContinue?");
+}
+
+TEST(Files, NoAnswerEndsTheProgram) {
+  Headless h;
+  h.dialogAnswers.push_back(false);
+  EXPECT_THROW(h.io.files.openInput("Nowhere.DAT"), EndProgram);
+}
+
+TEST(Files, WriteCreatesAndTruncatesWithCrLf) {
+  Headless h;
+  h.writeFile("Out.rtf", "old content that is longer");
+  ASSERT_TRUE(h.io.files.openOutput("Out.rtf"));
+  h.io.files.write("A");
+  h.io.files.writeLine("B\xB0");
+  h.io.files.writeLine();
+  h.io.files.close();
+  EXPECT_EQ(h.readFile("Out.rtf"), "AB\xB0\r\n\r\n");
+  EXPECT_TRUE(h.errors.empty());
+}
+
+TEST(Files, NamesResolveInTheFolderOnly) {
+  Headless h;
+  EXPECT_FALSE(h.io.files.openOutput("../escape.rtf"));
+  EXPECT_FALSE(h.io.files.openOutput("sub/x.rtf"));
+  EXPECT_FALSE(h.io.files.openInput(""));
+  EXPECT_EQ(h.errors, (std::vector<int>{kBadFileNameError, kBadFileNameError, kBadFileNameError}));
+  EXPECT_FALSE(std::filesystem::exists(h.folder.parent_path() / "escape.rtf"));
+  // Blanks and dots inside a name are fine.
+  EXPECT_TRUE(h.io.files.openOutput("0101 Alpha  A788899-C.rtf"));
+  h.io.files.close();
+  EXPECT_TRUE(h.fileExists("0101 Alpha  A788899-C.rtf"));
+}
+
+TEST(Files, WrongModeAndDoubleOpen) {
+  Headless h;
+  h.io.files.writeLine("x");  // nothing open
+  h.io.files.readField();
+  h.writeFile("A.DAT", "a\r\n");
+  ASSERT_TRUE(h.io.files.openInput("A.DAT"));
+  h.io.files.writeLine("x");               // open for input
+  EXPECT_FALSE(h.io.files.openOutput("B"));  // file 1 already open
+  EXPECT_EQ(h.io.files.readField(), "a");
+  EXPECT_EQ(h.errors, (std::vector<int>{kBadFileNumber, kBadFileNumber, kBadFileMode, kFileAlreadyOpen}));
+}
+
+}  // namespace
+}  // namespace wg::console

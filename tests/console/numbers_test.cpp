@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "console/numbers.h"
+#include "support/headless.h"
+
+using wg::test::Headless;
+
+namespace wg::console {
+namespace {
+
+struct NumberCase {
+  Real value;
+  const char* text;
+};
+
+TEST(NumberText, FollowsTheNumberRule) {
+  const NumberCase cases[] = {
+      {0.0f, " 0"},
+      {5.0f, " 5"},
+      {-1.5f, "-1.5"},
+      {0.5f, " .5"},
+      {-0.5f, "-.5"},
+      {1e7f, " 1E+07"},
+      {1.2345e-5f, " 1.2345E-05"},
+      {-1.2345e-5f, "-1.2345E-05"},
+      {100.0f, " 100"},
+      {1234567.0f, " 1234567"},
+      {1000000.0f, " 1000000"},
+      {9999999.0f, " 9999999"},
+      {12345678.0f, " 1.234568E+07"},
+      {123.456f, " 123.456"},
+      {0.1f, " .1"},
+      {1.0f / 3.0f, " .3333333"},
+      {2.0f / 3.0f, " .6666667"},
+      {3.14159265f, " 3.141593"},
+      {0.0001f, " .0001"},
+      {1e-7f, " .0000001"},
+      {1.5e-7f, " 1.5E-07"},
+      {0.01234567f, " 1.234567E-02"},
+      {0.0123456f, " .0123456"},
+      {1e38f, " 1E+38"},
+      {-273.0f, "-273"},
+      {9999999.5f, " 1E+07"},
+      {2.5e10f, " 2.5E+10"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(numberText(c.value), c.text) << "value " << c.value;
+  }
+}
+
+TEST(NumberRules, RoundHalfEvenIntFloorFix) {
+  EXPECT_EQ(roundHalfEven(2.5L), 2);
+  EXPECT_EQ(roundHalfEven(3.5L), 4);
+  EXPECT_EQ(roundHalfEven(-2.5L), -2);
+  EXPECT_EQ(roundHalfEven(-0.5L), 0);
+  EXPECT_EQ(roundHalfEven(-1.5L), -2);
+  EXPECT_EQ(roundHalfEven(2.4999L), 2);
+  EXPECT_EQ(roundHalfEven(2.5001L), 3);
+  EXPECT_EQ(intFloor(-0.5L), -1);
+  EXPECT_EQ(intFloor(2.9L), 2);
+  EXPECT_EQ(fixTrunc(-2.9L), -2);
+  EXPECT_EQ(fixTrunc(2.9L), 2);
+}
+
+TEST(NumberRules, TextValue) {
+  EXPECT_EQ(textValue(" 7"), 7);
+  EXPECT_EQ(textValue("7 "), 7);
+  EXPECT_EQ(textValue(""), 0);
+  EXPECT_EQ(textValue("  "), 0);
+  EXPECT_EQ(textValue("X7"), 0);
+  EXPECT_EQ(textValue("1 2"), 12);
+  EXPECT_EQ(textValue("-3.25abc"), -3.25L);
+  EXPECT_EQ(textValue(".5"), 0.5L);
+  EXPECT_EQ(textValue("1.5E3"), 1500);
+  EXPECT_EQ(textValue("2D2"), 200);
+  EXPECT_EQ(textValue("12E"), 12);
+  EXPECT_EQ(textValue("-"), 0);
+  EXPECT_EQ(textValue("4-5"), 4);
+}
+
+struct TemplateCase {
+  const char* tmpl;
+  std::vector<Real> values;
+  const char* text;
+};
+
+TEST(NumericTemplate, Examples) {
+  const TemplateCase cases[] = {
+      {"#####, ", {1234}, " 1,234 "},
+      {"#####, ", {7}, "     7 "},
+      {"#####, ", {99999}, "99,999 "},
+      {"#####, ", {123456}, "%123,456 "},
+      {"#####, ", {1234567}, "%1,234,567 "},
+      {"########, ", {1}, "        1 "},
+      {"########, ", {1234567}, "1,234,567 "},
+      {"########, ", {12345678}, "%12,345,678 "},
+      {"Size :######, km, #.## g", {12872, 1}, "Size : 12,872 km, 1.00 g"},
+      {"Size :######, km, #.## g", {1609, 0.25f}, "Size :  1,609 km, 0.25 g"},
+      {"###.## bar####.#\xF8", {1, 15}, "  1.00 bar  15.0\xF8"},
+      {"###.## bar####.#\xF8", {0.006f, -273}, "  0.01 bar-273.0\xF8"},
+      {"Hyd. :###, %", {70}, "Hyd. :  70 %"},
+      {"Hyd. :###, %", {999}, "Hyd. : 999 %"},
+      {"Hyd. :###, %", {1000}, "Hyd. :%1,000 %"},
+      {"####,.## ##%", {12.3456f, 50}, "   12.35 50%"},
+      {"####,.## ##%", {1234.5f, 99}, "1,234.50 99%"},
+      {"####,.## ##%", {12345.6f, 9}, "%12,345.60  9%"},
+      {"####,.## ##%", {0, 0}, "    0.00  0%"},
+      {"Weather factor     :#####%##.#", {21.42857f, -2}, "Weather factor     :   21%-2.0"},
+      {"TECH LEVEL (##) AND WEAPON LAWS (##):", {9, 3}, "TECH LEVEL ( 9) AND WEAPON LAWS ( 3):"},
+      {"###.## Mio", {345}, "345.00 Mio"},
+      {"###.## Mio", {1234.5f}, "%1234.50 Mio"},
+      {"###,.## Bia", {123.45f}, " 123.45 Bia"},
+      {"###,.## Bia", {1234.5f}, "%1,234.50 Bia"},
+      {"####,", {9999}, "9,999"},
+      {"######,", {12345}, " 12,345"},
+      {"##", {50}, "50"},
+      {"##", {100}, "%100"},
+      {"###", {999.4f}, "999"},
+      {"###", {999.5f}, "%1000"},
+      {"###", {-12}, "-12"},
+      {"###", {-999}, "%-999"},
+      {"#.#", {2.55f}, "2.5"},  // stored value 2.54999995
+      {"#.#", {0.05f}, "0.1"},
+      {"#.##", {0.5f}, "0.50"},
+      {"#.##", {-0.5f}, "-.50"},
+      {"##.#", {-0.5f}, "-0.5"},
+      {"#.##", {0.125f}, "0.13"},
+      {"##.##", {-0.125f}, "-0.13"},
+      {"#.##", {2.675f}, "2.67"},  // stored value 2.67499995
+      {"#", {2.5f}, "3"},
+      {"#", {3.5f}, "4"},
+      {"####\xB0", {-16.5f}, " -17\xB0"},
+      {"####\xB0", {-1000}, "%-1000\xB0"},
+      {"##", {0.3f}, " 0"},
+      {"##", {-0.3f}, " 0"},
+      {"Density            :#####.## ", {1.05f}, "Density            :    1.05 "},
+      {"Air pressure       :#####.## Atm,", {1}, "Air pressure       :    1.00 Atm,"},
+      {"Energy absorption  :#####%", {80}, "Energy absorption  :   80%"},
+      {"Native life        :#####", {7}, "Native life        :    7"},
+      {" Year length        :#####.## Terra =##### planetary days", {1, 365.25f}, " Year length        :    1.00 Terra =  365 planetary days"},
+      {" HR  Spring ######   Summer######   Autumn######   Winter######  ", {91.3125f, 91.3125f, 91.3125f, 91.3125f},
+       " HR  Spring     91   Summer    91   Autumn    91   Winter    91  "},
+      {" ## ####\xB0####\xB0####\xB0", {6, 7, 1, -10}, "  6    7\xB0   1\xB0 -10\xB0"},
+      {"       :    :    :      Length of day         ###:##", {24, 30}, "       :    :    :      Length of day          24:30"},
+      {"       :    :    :      Length of day         ###:##", {24, 0}, "       :    :    :      Length of day          24: 0"},
+      {"###:##", {23, 59.94f}, " 23:60"},
+      {"Law #: ", {3}, "Law 3: "},
+      {"Tech :## ", {12}, "Tech :12 "},
+      {" - B##", {0}, " - B 0"},
+      {"### Minor,", {4}, "  4 Minor,"},
+      {"##%", {33.33f}, "33%"},
+      {"#.#", {1.25f}, "1.3"},
+      {".##", {0.5f}, ".50"},
+      {"## and ##", {1}, " 1 and "},       // out of values: stops before the next field
+      {"## ", {1, 2}, " 1  2 "},            // more values: the template starts over
+  };
+  Headless h;
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatUsing(c.tmpl, c.values), c.text) << "template \"" << c.tmpl << "\"";
+  }
+  EXPECT_TRUE(h.errors.empty());
+}
+
+}  // namespace
+}  // namespace wg::console
+
+namespace wg::console {
+namespace {
+
+TEST(NumericTemplate, InfiniteValueRaisesIllegalFunctionCallAndStopsTheLine) {
+  Headless h;
+  std::string out = formatUsing(" Year length        :#####.## Terra =##### planetary days",
+                                {std::numeric_limits<Real>::infinity(), 5});
+  EXPECT_EQ(out, " Year length        :");
+  EXPECT_EQ(h.errors, std::vector<int>{kIllegalFunctionCall});
+}
+
+TEST(NumericTemplate, TemplateWithoutFieldIsIllegal) {
+  Headless h;
+  EXPECT_EQ(formatUsing("no field", {1}), "");
+  EXPECT_EQ(h.errors, std::vector<int>{kIllegalFunctionCall});
+}
+
+}  // namespace
+}  // namespace wg::console
