@@ -49,7 +49,9 @@ class Screen {
   void printLine(std::string_view item = {});     // PRINT item
   void printNumber(Real v);                       // number item, then one blank
   void printRaw(std::string_view text);           // no fit check (template output)
-  void zone();                                    // print-zone separator
+  // Print-zone separator: blanks up to column 15, 29, 43 or 57 (the first
+  // at or after the cursor); from column 58 on, the next line.
+  void zone();
   void tab(int col);                              // move to a column (1-based)
   void newLine();
 
@@ -242,16 +244,23 @@ class Platform {
   void raiseError(int code);
   int lastError() const;
 
-  // Restart: screen back to 80x25, colour 7 on 0, cleared; data list to its
-  // first item; files closed. The caller resets the program's records.
+  // Restart: throws RestartProgram to the main loop, which calls
+  // resetForRestart (screen back to 80x25, colour 7 on 0, CGA palette,
+  // cleared; data list to its first item; files closed) and resets the
+  // program's records. The random generator runs on.
   [[noreturn]] void restart();
   // End: files closed, "Press any key to continue" on the bottom row, one
-  // key, exit code 0.
+  // key, then EndProgram{0}.
   [[noreturn]] void end();
   void resetForRestart();
 
-  // Line entry at the cursor: prints the prompt, echoes, Backspace and Enter;
-  // a key that would make the entry invalid for its target is dropped.
+  // Line entry at the cursor: prints the prompt (with the fit check), echoes,
+  // Backspace and Enter, then a line end. A key that would make the entry
+  // invalid for its target is dropped: for a number anything but a sign,
+  // digits, one point and an exponent (E or D) in their places, or a value
+  // past the 4-byte range; for a text a comma or a double quote. Extended and
+  // control keys are ignored. A text comes back without leading and trailing
+  // blanks.
   std::string inputText(std::string_view prompt);
   Real inputNumber(std::string_view prompt);  // empty entry reads 0
 

@@ -161,10 +161,9 @@ std::string formatField(const Field& f, Expr v) {
   // 200 decimals hold every float and every long double above 2^-137
   // exactly; anything smaller rounds to 0 at any field width.
   Expr a = std::fabs(v);
-  int n = std::snprintf(nullptr, 0, "%.200Lf", a);
-  std::string exact(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(exact.data(), exact.size(), "%.200Lf", a);
-  exact.resize(static_cast<std::size_t>(n));
+  std::vector<char> buf(5200);  // 4933 integer digits at most
+  std::snprintf(buf.data(), buf.size(), "%.200Lf", a);
+  std::string exact(buf.data());
   auto dot = exact.find('.');
   std::string intPart = exact.substr(0, dot);
   std::string frac = exact.substr(dot + 1);

@@ -1,5 +1,6 @@
 // Reference tables, the government paragraph and the settlements.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -223,6 +224,13 @@ void writeSettlements(ProgramState& s) {
     open[i] = techAllows[i] && 12 > rollTarget[i];
   }
 
+  std::array<unsigned, 13> rowsForRoll{};  // by the pass roll 2 to 12
+  for (int roll = 2; roll <= 12; ++roll) {
+    for (int i = 0; i < kRows; ++i) {
+      if (roll > rollTarget[i] && techAllows[i]) rowsForRoll[static_cast<std::size_t>(roll)] |= 1u << i;
+    }
+  }
+
   // Whether any row could still take inhabitants off the unplaced figure.
   auto canShrink = [&](Real unplaced) {
     for (int i = 0; i < kRows; ++i) {
@@ -236,18 +244,23 @@ void writeSettlements(ProgramState& s) {
   Real unplaced = w.populationFigure;
   Real placed = 0;
   int passRoll = 0;
-  int target = 0;
   PassDice dice(*s.io);
   bool ended = false;
-  bool shrinkable = canShrink(unplaced);
+  // A figure that some class can bring down stays so while it falls (the
+  // classes that can take settlements run down to the outposts, and a
+  // smaller figure loses less to rounding), so one test before the passes
+  // finds the placements that can never end; the count of passes without
+  // change is the safety net.
+  const bool shrinkable = canShrink(unplaced);
   std::uint64_t passesWithoutChange = 0;
   while (shrinkable && passesWithoutChange < kPassesPerGeneratorCycle) {
     passRoll = dice.roll2d6();
     const Real before = unplaced;
     const Real placedBefore = placed;
-    for (int i = 0; i < kRows; ++i) {
-      target = rollTarget[i];
-      if (size[i] < unplaced && passRoll > target && techAllows[i]) {
+    // Rows in order whose roll target and tech level the pass meets.
+    for (unsigned rows = rowsForRoll[static_cast<std::size_t>(passRoll)]; rows != 0; rows &= rows - 1) {
+      const int i = std::countr_zero(rows);
+      if (size[i] < unplaced) {
         unplaced = store(static_cast<Expr>(unplaced) - size[i]);
         count[i] = store(static_cast<Expr>(count[i]) + 1);
         placed = 1;
@@ -257,10 +270,7 @@ void writeSettlements(ProgramState& s) {
       ended = true;
       break;
     }
-    if (unplaced != before) {
-      shrinkable = canShrink(unplaced);
-      passesWithoutChange = 0;
-    } else if (placed != placedBefore) {
+    if (unplaced != before || placed != placedBefore) {
       passesWithoutChange = 0;
     } else {
       ++passesWithoutChange;
@@ -268,45 +278,45 @@ void writeSettlements(ProgramState& s) {
   }
   dice.finish();
 
+  // A placement that could not end: the rest of the population goes to the
+  // largest classes that can take it, or, where no class can, the world is
+  // one settlement or scattered villages.
+  bool listed = true;
   if (!ended) {
-    // The placement can no longer bring the unplaced figure down to 1000:
-    // the rest goes to the largest classes that can take it.
     bool anyClassFits = false;
     for (int i = 0; i < kRows; ++i) anyClassFits = anyClassFits || (open[i] && size[i] < unplaced);
-    if (!anyClassFits) {
-      g.settlementsText = std::string(unplaced <= size[kRows - 1] ? tables::kOnlyOneSettlement
-                                                                   : tables::kOnlyScatteredVillages);
-      for (int i = 0; i < kRows; ++i) classes.settlementCount[i] = count[i];
-      g.unplacedPopulation = unplaced;
-      g.settlementPlaced = placed;
-      g.settlementPassRoll = static_cast<Real>(passRoll);
-      g.settlementRollTarget = static_cast<Real>(target);
-      s.reportState.paragraphText = w.worldName + " has" + g.settlementsText;
-      writeParagraph(s);
-      return;
+    if (anyClassFits) {
+      Expr rest = unplaced;
+      for (int i = 0; i < kRows; ++i) {
+        if (!open[i] || !(size[i] < rest)) continue;
+        const Expr settlements = intFloor(rest / size[i]);
+        count[i] = store(count[i] + settlements);
+        rest -= settlements * size[i];
+        placed = 1;
+      }
+      unplaced = store(rest);
+    } else {
+      listed = false;
     }
-    Expr rest = unplaced;
-    for (int i = 0; i < kRows; ++i) {
-      if (!open[i] || !(size[i] < rest)) continue;
-      const Expr settlements = intFloor(rest / size[i]);
-      count[i] = store(count[i] + settlements);
-      rest -= settlements * size[i];
-      placed = 1;
-    }
-    unplaced = store(rest);
   }
 
   for (int i = 0; i < kRows; ++i) classes.settlementCount[i] = count[i];
   g.unplacedPopulation = unplaced;
   g.settlementPlaced = placed;
   g.settlementPassRoll = static_cast<Real>(passRoll);
-  g.settlementRollTarget = static_cast<Real>(target);
+  g.settlementRollTarget = passRoll != 0 ? static_cast<Real>(rollTarget[kRows - 1]) : 0;
 
-  g.settlementsText.clear();
-  for (int i = 0; i < kRows; ++i) {
-    if (count[i] > 0) appendSettlementEntry(g.settlementsText, count[i], classes.classText[i]);
+  if (listed) {
+    g.settlementsText.clear();
+    for (int i = 0; i < kRows; ++i) {
+      if (count[i] > 0) appendSettlementEntry(g.settlementsText, count[i], classes.classText[i]);
+    }
+    s.reportState.paragraphText = w.worldName + " has" + g.settlementsText + ". ";
+  } else {
+    g.settlementsText = std::string(unplaced <= size[kRows - 1] ? tables::kOnlyOneSettlement
+                                                                 : tables::kOnlyScatteredVillages);
+    s.reportState.paragraphText = w.worldName + " has" + g.settlementsText;
   }
-  s.reportState.paragraphText = w.worldName + " has" + g.settlementsText + ". ";
   writeParagraph(s);
 }
 

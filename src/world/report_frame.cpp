@@ -74,8 +74,6 @@ void openWorldReport(ProgramState& s) {
 }
 
 void writeWorldReport(ProgramState& s) {
-  // Sections still to come are marked by the call that belongs there.
-
   writeFirstImpressions(s);
 
   writeSolarSystemData(s);

@@ -186,3 +186,20 @@ TEST(NumericTemplate, TemplateWithoutFieldIsIllegal) {
 
 }  // namespace
 }  // namespace wg::console
+
+namespace wg::console {
+namespace {
+
+TEST(NumericTemplate, UnstoredValuesRoundOnTheirOwnValue) {
+  Headless h;
+  const char* tmpl = "       L..................Highest Noon temp at   ##:00";
+  EXPECT_EQ(formatUsingExpr(tmpl, {60.0L * 15 / 24}), "       L..................Highest Noon temp at   38:00");
+  EXPECT_EQ(formatUsingExpr("##:00", {60.0L * 5 / 24}), "13:00");
+  EXPECT_EQ(formatUsingExpr("##:00", {12.4999999999L}), "12:00");
+  EXPECT_EQ(formatUsing("##:00", store(12.4999999999L)), "13:00");  // stored first: 12.5
+  EXPECT_EQ(formatUsingExpr("##.##", {-0.125L}), "-0.13");
+  EXPECT_TRUE(h.errors.empty());
+}
+
+}  // namespace
+}  // namespace wg::console

@@ -35,6 +35,21 @@ std::vector<Real> drawsAfter(std::uint32_t seed, int count) {
 
 Real withFactor(Real amount, Real draw) { return store(amount * (static_cast<long double>(draw) + 0.1L)); }
 
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// A number as the panel scales it, for the magnitudes these tests meet.
+std::string scaledText(Real v) {
+  if (v < 100) return formatUsing("##", v);
+  if (v < 1000) return formatUsing("###", v);
+  if (v < 10000) return formatUsing("####,", v);
+  if (v < 100000) return formatUsing("#####,", v);
+  if (v < 1000000) return formatUsing("######,", v);
+  return formatUsing("###.## Mio", store(v / 1e6L));
+}
+
 class DisplayTest : public StarmapTest {
  protected:
   void useKestrelWindow() {
@@ -92,6 +107,7 @@ TEST_F(DisplayTest, BoxHexesAndDefaultOverlay) {
   s->controlState.overlayMode = "1";
   s->tradeLinks.annualCargoTons = 5;
   s->tradeLinks.annualPassengers = 6;
+  h.io.random.setSeed(1);
   drawStarMap(*s);
   const auto rows = expectedMap({{{16, 9}, {"Tam", "C68"}},
                                  {{18, 10}, {"Kes", "A8C"}},
@@ -147,7 +163,8 @@ TEST_F(DisplayTest, HexesBeyondTheSectorEdgeAreEmpty) {
   EXPECT_EQ(cells(3, 4, 3), "Kes");
   EXPECT_EQ(cells(4, 4, 3), "A8C");
   EXPECT_EQ(cells(5, 8, 3), " . ");   // hex (2,2) of the map
-  EXPECT_EQ(cells(22, 32, 3), " . ");  // the last cell
+  EXPECT_EQ(cells(21, 32, 3), " . ");  // the last hex of an even column
+  EXPECT_EQ(cells(22, 28, 3), " . ");  // the last hex of an odd column
   EXPECT_TRUE(h.errors.empty());
 }
 
@@ -167,7 +184,7 @@ TEST_F(DisplayTest, TradeOverlayShowsTheCargoPriceInHundreds) {
   s->controlState.overlayMode = "t";
   drawStarMap(*s);
   EXPECT_EQ(cells(10, 12, 3), " 84");  // 7,000 + 20 per cent
-  EXPECT_EQ(cells(16, 28, 3), " 56");  // 7,000 - 20 per cent
+  EXPECT_EQ(cells(16, 28, 3), " 42");  // 7,000 - 40 per cent
   home = HomeWorldSnapshot{};
   drawStarMap(*s);
   EXPECT_EQ(cells(16, 28, 3), "-20");  // 5,000 - 140 per cent
@@ -177,7 +194,7 @@ TEST_F(DisplayTest, TradeOverlayShowsTheCargoPriceInHundreds) {
 TEST_F(DisplayTest, TradeNumberOverlayDecodesEveryHexInDrawingOrder) {
   WorldSpec crowded = kOro;
   crowded.uwp = "A000G00-G";  // population 16: a trade number of about 10
-  crowded.pbg = "903";
+  crowded.pbg = "003";
   setWindow({kTam, kKestrel, kVell, crowded}, 2);
   s->controlState.overlayMode = "b";
   h.io.random.setSeed(77);
@@ -186,7 +203,7 @@ TEST_F(DisplayTest, TradeNumberOverlayDecodesEveryHexInDrawingOrder) {
   EXPECT_EQ(cells(16, 28, 5), "%10.0");
   // Vell: 1 + (7 + (2 + r) / 10) / 2 with starport B, r the draw of its decode
   const auto draws = drawsAfter(77, 12);
-  const Real multiplier = store(2 + static_cast<long double>(draws[10]));
+  const Real multiplier = store(2 + static_cast<long double>(draws[7]));
   const Real base = store(1 + (7 + static_cast<long double>(multiplier) / 10) / 2);
   EXPECT_EQ(cells(13, 24, 3), formatUsing("#.#", base));
 }
@@ -207,11 +224,11 @@ TEST_F(DisplayTest, ScaledNumbersByMagnitude) {
       {999999, "999,999"},
       {1000000, "  1.00 Mio"},
       {345000000, "345.00 Mio"},
-      {999999999, "  1.00 Mia"},  // stored as 10^9
+      {999999999.0f, "  1.00 Mia"},  // stored as 10^9
       {1e12f, "  1.00 Bio"},
       {5e14f, "500.00 Bio"},
       {2e15f, "   2.00 Bia"},
-      {1.234e18f, "1,234.00 Bia"},
+      {1.5e17f, " 150.00 Bia"},
   };
   for (const auto& c : cases) {
     h.io.screen.cls();
@@ -240,7 +257,7 @@ TEST_F(DisplayTest, FirstPanelOfKestrel) {
   const auto draws = drawsAfter(99, 1);
   const Real population = store(store(4 + static_cast<long double>(draws[1])) * 1e8L);
   const std::string panel[] = {
-      "", "", kestrelHeading(), "", "Port : A", "", "Route:", "", "Size : 12,872 km, 1.00 g", "",
+      "", "", trimmed(kestrelHeading()), "", "Port : A", "", "Route:", "", "Size : 12,872 km, 1.00 g", "",
       "Atm. : Standard  1.00 bar  15.0\xF8", "", "Hyd. :  72 %", "",
       "Pop. : " + formatUsing("###.## Mio", store(population / 1e6L)), "", "Gov. : 5", "",
       "Law 3: Personal concealable weapons pro", "", "Tech :12 S 0M 0E 0I 0T 0W 0 - B 0M 0E 0", "",
@@ -261,9 +278,10 @@ TEST_F(DisplayTest, RouteRowCountsTheChosenWorldInItsShare) {
   links.minorRouteCount = 1;
   links.feederRouteCount = 1;
   drawWorldSummary(*s);
-  EXPECT_EQ(h.screenRow(6).substr(38), "Route:  1 Minor,  1 Feeder, 50%");
+  EXPECT_EQ(h.screenRow(6).substr(38), "Route:  1 Minor,  1 Feeder,50%");
   links.minorRouteCount = 0;
   links.mainRouteCount = 2;
+  h.io.screen.cls();
   drawWorldSummary(*s);
   EXPECT_EQ(h.screenRow(6).substr(38), "Route:  1 Feeder,  2 Major,");
 }
@@ -272,7 +290,7 @@ TEST_F(DisplayTest, PortRowWithCargoAndNoPassengers) {
   useKestrelWindow();
   s->tradeLinks.keptAnnualCargoTons = 2500000;  // level 6
   drawWorldSummary(*s);
-  EXPECT_EQ(h.screenRow(4).substr(38), "Port : A-6-B  2.50 Mio");
+  EXPECT_EQ(h.screenRow(4).substr(38), "Port : A-6-B   2.50 Mio");
   EXPECT_EQ(s->tradeLinks.annualCargoTons, 2500000);
 }
 
@@ -384,8 +402,8 @@ TEST_F(DisplayTest, OnePassShowsBothScreensAndTheScanStatus) {
   EXPECT_EQ(links.mainRouteText, "");
 
   std::string status(80, ' ');
-  status.replace(23, 21, "1911 Vell          1 ");
-  status.replace(47, 20, "1609 Tam           2");
+  status.replace(23, 21, "1911 Vell" + std::string(9, ' ') + " 1 ");
+  status.replace(47, 20, "1609 Tam" + std::string(10, ' ') + " 2");
   status.replace(67, 12, formatUsing("####,.## ##%", {store(cargo / 1000000.0L), 99}));
   EXPECT_EQ(h.io.screen.rowText(24), status);
 
@@ -402,16 +420,25 @@ TEST_F(DisplayTest, OnePassShowsBothScreensAndTheScanStatus) {
   char level = '?';
   for (const auto& [below, code] : kLevels)
     if (level == '?' && cargo < below) level = code;
-  const Real cargoMillions = store(cargo / 1e6L);
   const Real dailyPassengers = store(passengers / 365.0L);
   putPanel(rows, 4,
-           std::string("Port : A-") + level + "-B " + formatUsing("###.## Mio", cargoMillions) + " t/y " +
-               formatUsing("######,", dailyPassengers) + " P/d");
-  putPanel(rows, 6, "Route:  1 Minor,  1 Feeder, 50%");
+           std::string("Port : A-") + level + "-B " + scaledText(cargo) + " t/y " + scaledText(dailyPassengers) +
+               " P/d");
+  putPanel(rows, 6, "Route:  1 Minor,  1 Feeder,50%");
   putPanel(rows, 14, populationText(d[24]));
   expectScreen(rows, "second screen");
   EXPECT_EQ(h.io.random.draws(), 26u);
   EXPECT_EQ(s->starmapScratch.homeWorldTradeNumber, s->currentWorld.tradeNumber);
+}
+
+TEST_F(DisplayTest, TheFlowHandsOverToTheReportAfterTheSecondPanel) {
+  useKestrelWindow();
+  s->controlState.overlayMode = "b";
+  s->controlState.freshlyLoaded = 1;
+  EXPECT_THROW(runDisplayFlow(*s), console::RestartProgram);
+  EXPECT_EQ(s->controlState.freshlyLoaded, 0);
+  EXPECT_GT(s->tradeLinks.keptAnnualCargoTons, 0);
+  EXPECT_TRUE(h.fileExists(makeRecord(kKestrel).substr(0, 35) + ".rtf"));
 }
 
 }  // namespace

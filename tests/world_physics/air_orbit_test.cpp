@@ -243,7 +243,8 @@ TEST_F(AirTest, MassLessSubgiantGetsNoYear) {
 TEST_F(AirTest, HydrographicsBeyondTheTableRaisesError9) {
   h.dialogAnswers.clear();  // every dialog answered Yes
   generateUpToOrbit("G25", 6, 11);
-  ASSERT_FALSE(h.errors.empty());
+  // One dialog per orbit of every window, and one for the fallback.
+  ASSERT_EQ(h.errors.size(), 5u * 39 + 1);
   for (int code : h.errors) EXPECT_EQ(code, 9);
   // Each lookup reads 0 after the dialog: no orbit warms, so orbit 0 at -273.
   EXPECT_EQ(s.physicalData.orbitNumber, 0);
