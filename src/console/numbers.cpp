@@ -67,13 +67,21 @@ std::string numberText(Real v) {
     if (d.exp10 >= 0) {
       body = d.digits.substr(0, std::min<std::size_t>(n, d.exp10 + 1));
       if (n < d.exp10 + 1) body.append(static_cast<std::size_t>(d.exp10 + 1 - n), '0');
-      if (n > d.exp10 + 1) body += "." + d.digits.substr(static_cast<std::size_t>(d.exp10 + 1));
+      if (n > d.exp10 + 1) {
+        body += '.';
+        body.append(d.digits, static_cast<std::size_t>(d.exp10 + 1));
+      }
     } else {
-      body = "." + std::string(static_cast<std::size_t>(-d.exp10 - 1), '0') + d.digits;
+      body.assign(1, '.');
+      body.append(static_cast<std::size_t>(-d.exp10 - 1), '0');
+      body += d.digits;
     }
   } else {
     body = d.digits.substr(0, 1);
-    if (n > 1) body += "." + d.digits.substr(1);
+    if (n > 1) {
+      body += '.';
+      body.append(d.digits, 1);
+    }
     char e[16];
     std::snprintf(e, sizeof e, "E%c%02d", d.exp10 < 0 ? '-' : '+', std::abs(d.exp10));
     body += e;
@@ -194,14 +202,23 @@ std::string formatField(const Field& f, Expr v) {
     // A value below 1: "0" before the point when a position is free, and
     // always when there are no decimals to show.
     if (used < f.intPositions || !f.point) {
-      body = "0";
+      body.push_back('0');
       ++used;
     }
   }
-  std::string text = sign + body;
-  if (f.point) text += "." + dp;
-  if (used > f.intPositions) return "%" + text;
-  return std::string(static_cast<std::size_t>(f.intPositions - used), ' ') + text;
+  std::string text;
+  if (used > f.intPositions) {
+    text.push_back('%');
+  } else {
+    text.append(static_cast<std::size_t>(f.intPositions - used), ' ');
+  }
+  text += sign;
+  text += body;
+  if (f.point) {
+    text.push_back('.');
+    text += dp;
+  }
+  return text;
 }
 
 }  // namespace

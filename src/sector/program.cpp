@@ -7,7 +7,6 @@
 #include "starmap/starmap.h"
 #include "tables/builtin_data.h"
 #include "world/decode.h"
-#include "world/report_frame.h"
 #include "world/physics.h"
 
 namespace wg {
@@ -34,9 +33,9 @@ void runPass(ProgramState& s) {
   setMapOrigin(s);
   decodeChosenWorld(s);  // full mode, runs on into generateWorldPhysics
   // star map, summary panel, trade scan
-  runDisplayFlow(s);  // ends by handing over to the report
-  // world report, world list, restart
-  openWorldReport(s);
+  // The display flow hands over to the world report, which ends by writing
+  // the world list and restarting.
+  runDisplayFlow(s);
   s.io->restart();
 }
 

@@ -200,6 +200,18 @@ TEST_F(StarportSectionTest, ClassEAndLettersWithoutAClassHaveNoZones) {
   EXPECT_EQ(trafficControl(0), expected);
 }
 
+TEST_F(StarportSectionTest, LetterWithoutAClassHasNoClassText) {
+  s().sectorRecord.starportClass = "F";
+  s().society.starportClassText.clear();
+  s().society.trafficControlGrade = 0;
+  const auto lines = section();
+  EXPECT_EQ(lines[2], "STARPORT TYPE F");
+  EXPECT_EQ(lines[4].substr(0, 55), " The port has small but adequate facilities. Each year ");
+  EXPECT_EQ(lines[8], "");
+  EXPECT_EQ(lines[9], "TRAFFIC CONTROL, ENCOUNTERS AND REQUIREMENTS");
+  EXPECT_EQ(lines[11].substr(0, 17), " System Advisory.");
+}
+
 TEST_F(StarportSectionTest, MiddleGradesNameTheirChannels) {
   const auto c = trafficControl(3);
   EXPECT_EQ(c[1], " TRAFFIC CONTROL HAS 2 CONTROLLED ZONES");
