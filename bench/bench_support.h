@@ -30,16 +30,19 @@ struct HeadlessRun {
     });
     io.keyboard.setStarvedHandler([] { throw console::EndProgram{0}; });
     io.data.setItems(tables::builtInDataItems());
-    console::setCurrentPlatform(&io);
+    activate();
   }
   ~HeadlessRun() {
     io.files.close();
-    console::setCurrentPlatform(nullptr);
+    if (&console::currentPlatform() == &io) console::setCurrentPlatform(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
   HeadlessRun(const HeadlessRun&) = delete;
   HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+  // Makes this the current platform again (another run may have taken it).
+  void activate() { console::setCurrentPlatform(&io); }
 
   // What the main loop does between two passes.
   void restart() {

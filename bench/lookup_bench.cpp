@@ -66,6 +66,7 @@ void BM_NameSearch(benchmark::State& bench) {
   auto& set = sectorSet();
   auto& run = set.run;
   auto& s = *run.state;
+  run.activate();
   Clock::duration searchTime{}, plainTime{};
   for (auto _ : bench) {
     bench.PauseTiming();

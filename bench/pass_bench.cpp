@@ -2,7 +2,6 @@
 // 12 by 12 hex window is full (144 worlds).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -66,6 +65,13 @@ struct FullWindow {
   HeadlessRun run;
 };
 
+void removeReports(const HeadlessRun& run) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(run.folder, ec)) {
+    if (entry.path().extension() == ".rtf") std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 // Start-up and the search up to the choice of the world (not timed).
 void chooseWorld(HeadlessRun& run) {
   auto& s = *run.state;
@@ -81,8 +87,8 @@ void chooseWorld(HeadlessRun& run) {
 
 // The rest of the pass, in the main loop's order: reload of the sector, the
 // window and grid, the physical tables, the question on randomized values
-// ("n"), the full decode, star map and trade scan, and the report. Returns
-// whether it ended with the restart.
+// ("n"), the full decode, star map and trade scan, and the report with the
+// world list. Returns whether it ended with the restart.
 bool chosenWorldToReport(wg::ProgramState& s) {
   try {
     wg::reloadChosenSector(s);
@@ -96,8 +102,8 @@ bool chosenWorldToReport(wg::ProgramState& s) {
     wg::askUserOverrides(s);
     wg::setMapOrigin(s);
     wg::decodeChosenWorld(s);
-    wg::runDisplayFlow(s);
-    wg::openWorldReport(s);
+    wg::runDisplayFlow(s);  // hands over to the report, which restarts
+    s.io->restart();
   } catch (const wg::console::RestartProgram&) {
     return true;
   } catch (const wg::console::EndProgram&) {
@@ -110,20 +116,20 @@ void BM_ChosenWorldToReport(benchmark::State& bench) {
   auto& run = window.run;
   auto& s = *run.state;
   std::uint32_t seed = 1;
-  std::chrono::steady_clock::duration wall{};
   for (auto _ : bench) {
     bench.PauseTiming();
+    // Each pass writes a new report, as for a world not written before:
+    // rewriting the file of the pass just before waits for its pages to
+    // reach the disk.
+    removeReports(run);
     chooseWorld(run);
     run.io.random.setSeed(seed++);
     bench.ResumeTiming();
-    auto t0 = std::chrono::steady_clock::now();
     if (!chosenWorldToReport(s)) {
       bench.SkipWithError("the pass did not end with the restart");
       break;
     }
-    wall += std::chrono::steady_clock::now() - t0;
   }
-  bench.counters["own_ms"] = std::chrono::duration<double, std::milli>(wall).count() / bench.iterations();
   const auto report = run.folder / wg::reportFileNameFor(s.sectorData.lines[s.sectorData.chosenLine]);
   bench.counters["window_worlds"] = s.sectorData.lineCount;
   bench.counters["report_bytes"] = static_cast<double>(std::filesystem::file_size(report));
@@ -140,6 +146,7 @@ void BM_WholePass(benchmark::State& bench) {
   std::uint32_t seed = 1;
   for (auto _ : bench) {
     bench.PauseTiming();
+    removeReports(run);
     run.restart();
     run.io.keyboard.pushScriptText(std::string(kChosenName) + "\rn");
     run.io.clock.setFixed(12 * 3600.0 + seed++);

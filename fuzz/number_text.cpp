@@ -65,7 +65,8 @@ void checkSingleField(fuzz::Bytes& in) {
   const int positions = shape % 12 + 1;
   const int decimals = (shape / 12) % 9;
   const bool commas = (shape / 108) & 1;
-  const bool point = decimals > 0 || (in.byte() & 1);
+  const std::uint8_t pointByte = in.byte();
+  const bool point = decimals > 0 || (pointByte & 1);
   const console::Real v = in.real();
   if (!std::isfinite(v)) return;
   std::string tmpl(static_cast<std::size_t>(positions), '#');

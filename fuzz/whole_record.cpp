@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -35,6 +36,17 @@ namespace {
 constexpr std::size_t kMaxRecords = 40;
 
 enum class Ending { Restarted, Ended };
+
+// The word stands in the text not followed by a letter ("INF" but not
+// "INFORMATION").
+bool holdsWord(const std::string& text, std::string_view word) {
+  for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    const char c = after < text.size() ? text[after] : ' ';
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return true;
+  }
+  return false;
+}
 
 // What runPass does from the reload of the chosen sector on.
 void passAfterChoice(ProgramState& s, std::uint32_t seed, std::size_t fileIndex, bool criteriaSearch,
@@ -82,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& names = fuzz::sectorFileNames();
   const std::size_t fileIndex = in.byte() % names.size();
   const std::uint8_t flags = in.byte();
-  const std::uint32_t seed = (in.byte() | (in.byte() << 8) | (in.byte() << 16)) & 0xFFFFFFu;
+  std::uint32_t seed = 0;
+  for (int k = 0; k < 3; ++k) seed |= static_cast<std::uint32_t>(in.byte()) << (8 * k);
   std::string rest = in.rest();
   std::string keys = "n";
   if (auto nul = rest.find('\0'); nul != std::string::npos) {
@@ -133,6 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string report = h.readFile(s.reportState.reportFileName);
     FUZZ_CHECK(h.fileExists(s.reportState.reportFileName));
     FUZZ_CHECK(report.size() >= 2 && report.compare(report.size() - 2, 2, "\r\n") == 0);
+    // No number of the report is NaN or infinite, unless the records
+    // themselves hold such text.
+    if (!holdsWord(rest, "NaN") && !holdsWord(rest, "INF")) {
+      FUZZ_CHECK(!holdsWord(report, "NaN"));
+      FUZZ_CHECK(!holdsWord(report, "INF"));
+    }
     FUZZ_CHECK(h.fileExists("Worldlist.txt"));
     const std::string list = h.readFile("Worldlist.txt");
     if (s.searchResults.matchCount == 1) {

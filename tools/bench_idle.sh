@@ -14,6 +14,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$(realpath "${1:-$root/build/bin/worldgen}")
 seconds=${2:-10}
 [[ -x "$exe" ]] || { echo "no program at $exe" >&2; exit 2; }
+for tool in xvfb-run xdotool /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb xdotool time)" >&2; exit 2; }
+done
 
 # Everything below runs on the virtual X server.
 if [[ -z "${WG_IDLE_INNER:-}" ]]; then

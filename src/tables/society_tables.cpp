@@ -286,9 +286,9 @@ const std::array<ShipTypeRow, 11> kShipTypes{{
 const std::array<std::string_view, 5> kControlChannelTexts{
     "System Advisory. A single common channel that all ships in the system (outside controlled "
     "space) must use to exchange intentions and information.",
-    "Starport Tower and Ground Control. Positive identification, tracking and direction of all "
-    "craft in the starport control zone; ground control directs craft from just after landing "
-    "to just before takeoff, the tower handles all other movements.",
+    "Starport Tower / Starport Ground Control. Positive identification, tracking and direction "
+    "of all craft in the starport control zone; ground control directs craft from just after "
+    "landing to just before takeoff, the tower handles all other movements.",
     "Approach/Departure Control. Craft within the planet's aerospace zone are separated by "
     "published procedures, and approach and departure control give weather advisories.",
     "Orbital Control. Craft moving to or from the 100-diameter jump limit follow published "

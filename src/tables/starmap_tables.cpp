@@ -92,17 +92,18 @@ const std::array<CargoPricePair, 54> kCargoPricePairTable = {{
     {&H::water, &P::water, 1},
 }};
 
-// The limits are the 4-byte values nearest to the powers of ten.
+// The limits are the 4-byte values nearest to the powers of ten; the
+// divisors are the exact powers.
 const std::array<ScaledNumberFormat, 9> kScaledNumberFormatTable = {{
     {100.0f, 1, "##"},
     {1000.0f, 1, "###"},
     {10000.0f, 1, "####,"},
     {100000.0f, 1, "#####,"},
     {1000000.0f, 1, "######,"},
-    {1e9f, 1e6f, "###.## Mio"},
-    {1e12f, 1e9f, "###.## Mia"},
-    {1e15f, 1e12f, "###.## Bio"},
-    {0, 1e15f, "###,.## Bia"},
+    {1e9f, 1e6L, "###.## Mio"},
+    {1e12f, 1e9L, "###.## Mia"},
+    {1e15f, 1e12L, "###.## Bio"},
+    {0, 1e15L, "###,.## Bia"},
 }};
 
 const std::array<std::string_view, 7> kPortSecurityTexts = {

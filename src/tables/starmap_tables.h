@@ -41,8 +41,8 @@ extern const std::array<CargoPricePair, 54> kCargoPricePairTable;
 // ---------------------------------------------------------------- panel
 
 struct ScaledNumberFormat {
-  Real below;      // 0 for the last row (any larger value)
-  Real divisor;    // 1 for the rows printed as they are
+  Real below;            // 0 for the last row (any larger value)
+  console::Expr divisor;  // exact power of ten; 1 for the rows printed as they are
   std::string_view format;
 };
 extern const std::array<ScaledNumberFormat, 9> kScaledNumberFormatTable;

@@ -4,7 +4,7 @@
 // seeds the generator with the same value in every run.
 //
 // To regenerate the golden files after an intended change of a report:
-//   WG_UPDATE_GOLDEN=1 ./test_program --gtest_filter='GoldenReport*'
+//   WG_UPDATE_GOLDEN=1 ./test_program --gtest_filter='*GoldenReport*'
 // then review the differences before checking them in.
 #include <gtest/gtest.h>
 
@@ -159,10 +159,19 @@ const GoldenCase kCases[] = {
     // Two records with the same name and profile: the second is chosen, but
     // the first in file order is the one placed and described. Starport C.
     {"twin_lanterns.rtf", "Twin Lanterns\r2\rn", "0810 Twin Lanterns        C566776-8.rtf"},
-    // A short record: starport E, population 1, tech level 5.
+    // A short record: starport E, tech level 5, population digit 1 with a
+    // figure below 1 at the last decode, so written as unpopulated.
     {"shortfall.rtf", "Shortfall\rn", "0305 Shortfall            E310100-5.rtf"},
     // A sector file with shifted columns: starport A, tainted thin atmosphere.
     {"naitrelgel.rtf", "Naitrelgel\rn", "0440 Naitrelgel           A742578-B.rtf"},
+    // A busy world with main, feeder and minor trade routes.
+    {"high_feingizi.rtf", "High Feingizi\rn", "2113 High Feingizi        B453989-D.rtf"},
+    // Population 1 at a class A port without gas giants, over oceans.
+    {"ceiro.rtf", "Ceiro\rn", "0406 Ceiro                A486168-9.rtf"},
+    // A water world of population 1 under a feudal technocracy.
+    {"begarnnand_rest.rtf", "Begarnnand\rn", "1017 Begarnnand Rest      B78A158-A.rtf"},
+    // An exotic atmosphere.
+    {"fort_malmo.rtf", "Fort Malmo\rn", "3133 Fort Malmo           A8A3531-D.rtf"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Worlds, GoldenReport, ::testing::ValuesIn(kCases),

@@ -29,6 +29,25 @@ std::vector<std::string> numberedWorlds(const std::string& prefix, int n, int fi
 
 using WorldLookupFlow = SectorTest;
 
+TEST_F(WorldLookupFlow, StartUpSelectsBlackOnWhiteAndSeedsFromTheClock) {
+  h.io.clock.setFixed(43210.5);
+  programStartup(s);
+  console::Screen::Cells cells;
+  std::array<std::uint32_t, 16> palette{};
+  std::uint64_t version = 0;
+  int row = 0;
+  int col = 0;
+  h.io.screen.print("x");
+  h.io.screen.snapshot(cells, palette, version, row, col);
+  EXPECT_EQ(palette[1], 0xFFFFFFu);
+  EXPECT_EQ(cells[0].attr, 0x10);  // colour 0 on 1
+
+  console::Random expected;
+  expected.randomize(h.io.clock.timer());
+  EXPECT_EQ(h.io.random.seed(), expected.seed());
+  EXPECT_EQ(h.io.random.draws(), 0u);
+}
+
 TEST_F(WorldLookupFlow, SingleMatchIsTakenWithoutTheNumberQuestion) {
   writeSectors({{"Deneb.DAT", {record("1810", "Kellor", "B788987-B", "Ag Ni"),
                                record("1811", "Vasthe", "C566776-8", "Ag")}}});
@@ -306,6 +325,7 @@ TEST_F(WorldLookupFlow, MoreThanTwentyThousandNameMatches) {
   lookupWorld(s);
   // Match 20001 is listed and reported; the scan stops there.
   EXPECT_EQ(h.errors, (std::vector<int>{9}));
+  EXPECT_EQ(h.screenRow(3), "   20,001 " + s.sectorData.lines[1].substr(5, 31).substr(0, 30) + " Gvurrdon");
   EXPECT_EQ(s.worldLookup.matchNumber, 20001.0f);
   EXPECT_EQ(s.worldLookup.chosenNumber, 20000.0f);
   EXPECT_EQ(s.sectorData.fileName, names[19]);

@@ -75,9 +75,9 @@ TEST_F(StarportSectionTest, WholeSectionOfAClassDPort) {
       "",
       "TRAFFIC CONTROL, ENCOUNTERS AND REQUIREMENTS",
       "",
-      " Starport Tower and Ground Control. Positive identification, tracking and direction of all "
-      "craft in the starport control zone; ground control directs craft from just after landing "
-      "to just before takeoff, the tower handles all other movements.",
+      " Starport Tower / Starport Ground Control. Positive identification, tracking and "
+      "direction of all craft in the starport control zone; ground control directs craft from "
+      "just after landing to just before takeoff, the tower handles all other movements.",
       "",
       " During the flight from the jump point to Regina you encounter 1 x Tukera Long Liner "
       "(1000t),  1 x Ad Astra Class Liner (600t),  1 x Far Trader (400t),  1 x Free Trader "

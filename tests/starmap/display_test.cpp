@@ -229,6 +229,9 @@ TEST_F(DisplayTest, ScaledNumbersByMagnitude) {
       {5e14f, "500.00 Bio"},
       {2e15f, "   2.00 Bia"},
       {1.5e17f, " 150.00 Bia"},
+      // divided by the exact power of ten, not by its 4-byte neighbour
+      {1374999937024.0f, "  1.37 Bio"},
+      {1054999996006400.0f, "   1.05 Bia"},
   };
   for (const auto& c : cases) {
     h.io.screen.cls();

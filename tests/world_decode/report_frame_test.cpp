@@ -226,5 +226,54 @@ TEST_F(WorldReportTest, HostileRecordWritesInsideTheFolder) {
   EXPECT_EQ(h.screenRow(3), expected);
 }
 
+// Headings of the report's sections, in the order the report holds them.
+std::vector<std::string> sectionHeadings(const std::string& report) {
+  const std::vector<std::string> starts = {"FIRST IMPRESSIONS", "THE SOLAR SYSTEM", "GOVERNMENT, ECONOMIC",
+                                           "STARPORT TYPE",     "TECH LEVEL",       "TEMPERATURES PER HEXROW"};
+  std::vector<std::string> found;
+  for (const auto& line : splitLines(report)) {
+    for (const auto& start : starts) {
+      if (line.rfind(start, 0) == 0) found.push_back(start);
+    }
+  }
+  return found;
+}
+
+struct SectionCase {
+  const char* what;
+  Real populationDigit;
+  Real populationFigure;
+  const char* starport;
+  Real techLevel;
+  Real atmosphereCode;
+  std::vector<std::string> headings;
+};
+
+TEST_F(WorldReportTest, SectionsFollowTheirConditions) {
+  const std::string first = "FIRST IMPRESSIONS", solar = "THE SOLAR SYSTEM", gov = "GOVERNMENT, ECONOMIC",
+                    port = "STARPORT TYPE", tech = "TECH LEVEL", temps = "TEMPERATURES PER HEXROW";
+  const std::vector<SectionCase> cases = {
+      {"every section", 8, 8e8f, "A", 12, 8, {first, solar, gov, port, tech, temps}},
+      {"figure below 1", 3, 0.5f, "A", 12, 8, {first, solar, port, tech, temps}},
+      {"population digit 0", 0, 5, "A", 12, 8, {first, solar, port, tech, temps}},
+      {"starport X", 8, 8e8f, "X", 12, 8, {first, solar, gov, tech, temps}},
+      {"tech level 0", 8, 8e8f, "B", 0, 8, {first, solar, gov, port, temps}},
+      {"no atmosphere", 8, 8e8f, "C", 12, 0, {first, solar, gov, port, tech}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.currentWorld.populationDigit = c.populationDigit;
+    s.currentWorld.populationFigure = c.populationFigure;
+    s.sectorRecord.starportClass = c.starport;
+    s.currentWorld.techLevel = c.techLevel;
+    s.currentWorld.atmosphereCode = c.atmosphereCode;
+    runReport();
+    const std::string report = h.readFile(s.reportState.reportFileName);
+    EXPECT_EQ(sectionHeadings(report), c.headings);
+    if (c.starport == std::string("X")) continue;
+    EXPECT_NE(report.find("\r\nSTARPORT TYPE " + std::string(c.starport) + "\r\n"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace wg::test
