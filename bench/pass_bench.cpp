@@ -132,7 +132,9 @@ void BM_ChosenWorldToReport(benchmark::State& bench) {
   }
   const auto report = run.folder / wg::reportFileNameFor(s.sectorData.lines[s.sectorData.chosenLine]);
   bench.counters["window_worlds"] = s.sectorData.lineCount;
-  bench.counters["report_bytes"] = static_cast<double>(std::filesystem::file_size(report));
+  std::error_code ec;
+  const auto reportBytes = std::filesystem::file_size(report, ec);
+  bench.counters["report_bytes"] = ec ? 0.0 : static_cast<double>(reportBytes);
   if (s.sectorData.lineCount != 4 * kRadius * kRadius || run.errors != 0) {
     bench.SkipWithError("the window is not full or an error was shown");
   }

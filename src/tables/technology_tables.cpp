@@ -136,8 +136,8 @@ constexpr R kComputer[] = {
     {8, false,
      "Computers are ubiquitous and woven into every part of daily life. Programming languages come "
      "close to natural speech, so that ordinary people can instruct machines without special "
-     "training. Computers are used by voice, and spoken words are transcribed into text in real "
-     "time. Networks join the computers of each world."},
+     "training. Computers are commonly used by voice, and spoken words are transcribed into text "
+     "in real time, just as quickly as they are said."},
     {9, false, kComputerNatural},
     {10, false, kComputerNatural},
     {11, false, kComputerNatural},

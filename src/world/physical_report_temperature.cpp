@@ -9,16 +9,9 @@ namespace wg {
 
 using console::Expr;
 using console::formatUsing;
+using console::formatUsingExpr;
 using console::Real;
 using console::store;
-
-namespace {
-
-// Whole hours of the diagram: rounded half away from zero on the long
-// mantissa, so the 4-byte rounding never moves a value across a half.
-Real wholeHours(Expr hours) { return static_cast<Real>(std::roundl(hours)); }
-
-}  // namespace
 
 void writeTemperatureTable(ProgramState& s) {
   PhysicalData& p = s.physicalData;
@@ -98,10 +91,12 @@ void writeDayLengthDiagram(ProgramState& s) {
   files.writeLine(formatUsing("       :    :    :      Length of day         ###:##",
                               {store(wholePart), store((day - wholePart) * 60)}));
   files.writeLine("       :    :    :");
-  files.writeLine(formatUsing("       :    :    L......Deepest Night temp at  ##:00", wholeHours(day * 5 / 24)));
-  files.writeLine(formatUsing("       :    L............Medium values at       ##:00 and ##:00",
-                              {wholeHours(day * 10 / 24), wholeHours(day * 20 / 24)}));
-  files.writeLine(formatUsing("       L..................Highest Noon temp at   ##:00", wholeHours(day * 15 / 24)));
+  // The hours keep the long mantissa: never rounded to 4 bytes, so no value
+  // moves across a half before the field rounds it.
+  files.writeLine(formatUsingExpr("       :    :    L......Deepest Night temp at  ##:00", {day * 5 / 24}));
+  files.writeLine(formatUsingExpr("       :    L............Medium values at       ##:00 and ##:00",
+                                  {day * 10 / 24, day * 20 / 24}));
+  files.writeLine(formatUsingExpr("       L..................Highest Noon temp at   ##:00", {day * 15 / 24}));
 }
 
 }  // namespace wg

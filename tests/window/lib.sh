@@ -158,10 +158,15 @@ wg_wait_dialog() {
   WG_DIALOG=
   for _ in $(seq 1 80); do
     WG_DIALOG=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1) || true
-    [[ -n "$WG_DIALOG" ]] && return 0
+    if [[ -n "$WG_DIALOG" ]]; then
+      # Shown once its buttons are drawn (until it is mapped xwd fails).
+      { xwd -silent -id "$WG_DIALOG" | convert xwd:- -background white -extent 640x400 ppm:- |
+          "$WG_DECODE" - | sed 's/ *$//' >"$WG_WORK/dialog.txt"; } 2>/dev/null || true
+      grep -qF "[ Yes ]" "$WG_WORK/dialog.txt" 2>/dev/null && return 0
+    fi
     sleep 0.25
   done
-  wg_fail "no window titled '$title'"
+  wg_fail "no window titled '$title' with its buttons"
 }
 
 # Waits until no window has this title any more.
@@ -181,10 +186,17 @@ wg_dialog_screen() {
     "$WG_DECODE" - | sed 's/ *$//' >"$WG_WORK/dialog.txt" || wg_fail "cannot read the dialog"
 }
 
-# Moves the dialog off the main window, so that the main screen can be read.
+# Moves the dialog off the main window and waits until the main window has
+# drawn itself again (two equal readings), so that its screen can be read.
 wg_dialog_aside() {
+  local before=
   xdotool windowmove --sync "$WG_DIALOG" 700 600 2>/dev/null || xdotool windowmove "$WG_DIALOG" 700 600
-  sleep 0.3
+  for _ in $(seq 1 40); do
+    sleep 0.1
+    wg_screen
+    [[ -n "$before" && "$(cat "$WG_WORK/screen.txt")" == "$before" ]] && return 0
+    before=$(cat "$WG_WORK/screen.txt")
+  done
 }
 
 # Clicks the dialog button with this label ("Yes" or "No").

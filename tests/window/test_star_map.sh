@@ -27,7 +27,7 @@ wg_answer "Gravity? " "0.9"
 
 wg_wait_dialog "Unhandled Error #75"
 wg_dialog_aside
-wg_screen
+wg_wait_for "Atm\. : Thin .*bar"
 # The map: a double-line box in columns 1 to 36, rows 1 to 23.
 line=$(printf '\xcd%.0s' $(seq 1 34))
 wg_expect_row 1 $'\xc9'"$line"$'\xbb'

@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, DayLengthDiagram,
                                            DayCase{60, " 60: 0", "13", "25:00 and 50:00", "38"},
                                            DayCase{12, " 12: 0", " 3", " 5:00 and 10:00", " 8"},
                                            DayCase{25.25f, " 25:15", " 5", "11:00 and 21:00", "16"},
-                                           DayCase{1000, "%1000: 0", "%208", "%417:00 and %833:00", "%625"}));
+                                           DayCase{1000, "%1000: 0", "%208", "%417:00 and %833:00", "%625"},
+                                           // Hours beyond 2^24 keep every digit (no 4-byte value between).
+                                           DayCase{1e8f, "%100000000: 0", "%20833333", "%41666667:00 and %83333333:00",
+                                                   "%62500000"}));
 
 // A day whose deepest-night hour lies just below a half on the long mantissa
 // but reaches the half once rounded to 4 bytes.
