@@ -16,8 +16,9 @@ using namespace wg;
 namespace {
 
 test::Headless& harness() {
-  static auto* h = new test::Headless();
-  return *h;
+  // Lives to the end of the run, which removes its folder.
+  static test::Headless h;
+  return h;
 }
 
 void checkNumberText(float v) {

@@ -22,8 +22,9 @@ struct Harness {
 };
 
 Harness& harness() {
-  static auto* x = new Harness();
-  return *x;
+  // Lives to the end of the run, which removes its folder.
+  static Harness x;
+  return x;
 }
 
 std::string withoutBlanksAndLineEnds(const std::string& text) {

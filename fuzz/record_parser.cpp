@@ -20,8 +20,9 @@ struct Harness {
 };
 
 Harness& harness() {
-  static auto* x = new Harness();
-  return *x;
+  // Lives to the end of the run, which removes its folder.
+  static Harness x;
+  return x;
 }
 
 // A field cut from the record: no longer than its width, and empty or a

@@ -66,6 +66,7 @@ void passAfterChoice(ProgramState& s, std::uint32_t seed, std::size_t fileIndex,
     s.searchResults.matchTexts[1] =
         sector::sectorName(s.sectorFileList.fileName[static_cast<Real>(fileIndex)]) + " " + chosenRecord;
   } else {
+    // A name search whose last scanned record was the chosen one.
     s.searchResults.typedName = sector::mid(chosenRecord, 6, 3);
     const char c35 = chosenRecord.size() >= 35 ? chosenRecord[34] : ' ';
     s.searchResults.lastTechDigit = (c35 >= '1' && c35 <= '9') ? static_cast<Real>(c35 - '0') : 0;

@@ -34,6 +34,7 @@ void Screen::scrollIfNeeded() {
   std::copy(cells_.begin() + kCols, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kCols, cells_.end(), Cell{' ', attr_});
   row_ = kRows - 1;
+  ++scrolls_;
 }
 
 void Screen::putChar(std::uint8_t ch) {
@@ -82,6 +83,11 @@ void Screen::newLine() {
 
 void Screen::zone() {
   std::lock_guard lock(mutex_);
+  if (col_ >= kCols) {  // a full line: the cursor is at the next line's start
+    col_ = 0;
+    ++row_;
+    scrollIfNeeded();
+  }
   int c = col_ + 1;  // 1-based
   if (c >= 58) {
     col_ = 0;
@@ -192,6 +198,11 @@ std::string Screen::rowTextTrimmed(int row) const {
 }
 
 std::uint64_t Screen::version() const { return version_.load(std::memory_order_relaxed); }
+
+std::uint64_t Screen::scrolls() const {
+  std::lock_guard lock(mutex_);
+  return scrolls_;
+}
 
 void Screen::snapshot(Cells& cells, std::array<std::uint32_t, 16>& palette, std::uint64_t& version,
                       int& cursorRow, int& cursorCol) const {
@@ -380,7 +391,16 @@ bool Files::openInput(std::string_view name) {
     platform_.raiseError(kPathFileAccessError);
     return false;
   }
-  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  in.seekg(0, std::ios::end);
+  const auto size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    data_.resize(static_cast<std::size_t>(size));
+    in.read(data_.data(), static_cast<std::streamsize>(data_.size()));
+    data_.resize(static_cast<std::size_t>(in.gcount()));
+  } else {
+    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   auto eof = data_.find('\x1a');  // byte 26 ends the file
   if (eof != std::string::npos) data_.resize(eof);
   pos_ = 0;
@@ -461,10 +481,11 @@ std::string Files::readField() {
     // The rest up to the next comma or line end is dropped.
     for (int c = peek(); c != -1 && c != ',' && c != '\r' && c != '\n'; c = peek()) get();
   } else {
-    for (int c = peek(); c != -1 && c != ',' && c != '\r' && c != '\n'; c = peek()) {
-      field += static_cast<char>(c);
-      get();
-    }
+    // The field runs to the next comma or line end.
+    std::size_t stop = pos_;
+    while (stop < data_.size() && data_[stop] != ',' && data_[stop] != '\r' && data_[stop] != '\n') ++stop;
+    field.assign(data_, pos_, stop - pos_);
+    pos_ = stop;
     auto last = field.find_last_not_of(" \t");
     field.erase(last == std::string::npos ? 0 : last + 1);
   }
@@ -684,7 +705,12 @@ namespace {
 std::string lineEntry(Platform& p, std::string_view prompt, bool number) {
   p.screen.print(prompt);
   std::string entry;
-  std::vector<std::pair<int, int>> cursorBefore;  // cursor before each echoed character
+  struct Spot {
+    int row;
+    int col;
+    std::uint64_t scrolls;
+  };
+  std::vector<Spot> cursorBefore;  // where each echoed character stands
   for (;;) {
     std::string key = p.keyboard.waitKey();
     if (key.size() != 1) continue;  // extended keys
@@ -693,11 +719,15 @@ std::string lineEntry(Platform& p, std::string_view prompt, bool number) {
     if (ch == 8) {
       if (!entry.empty()) {
         entry.pop_back();
-        auto [r, c] = cursorBefore.back();
+        Spot at = cursorBefore.back();
         cursorBefore.pop_back();
-        p.screen.locate(r, c);
-        p.screen.printRaw(" ");
-        p.screen.locate(r, c);
+        // Rows scrolled since the character was echoed moved it up.
+        int r = at.row - static_cast<int>(p.screen.scrolls() - at.scrolls);
+        if (r >= 1) {
+          p.screen.locate(r, at.col);
+          p.screen.printRaw(" ");
+          p.screen.locate(r, at.col);
+        }
       }
       continue;
     }
@@ -708,9 +738,13 @@ std::string lineEntry(Platform& p, std::string_view prompt, bool number) {
                : (ch == ',' || ch == '"')) {
       continue;
     }
-    cursorBefore.emplace_back(p.screen.row(), p.screen.column());
+    // Where the character lands; a scroll that its own line wrap makes is
+    // counted in (row() already names the new bottom row then).
+    int r = p.screen.row();
+    int c = p.screen.column();
     entry = std::move(candidate);
     p.screen.printRaw(key);
+    cursorBefore.push_back({r, c, p.screen.scrolls()});
   }
   p.screen.newLine();
   return entry;

@@ -68,6 +68,7 @@ class Screen {
   std::string rowText(int row) const;          // 80 characters of row
   std::string rowTextTrimmed(int row) const;   // without trailing blanks
   std::uint64_t version() const;               // changes with every change
+  std::uint64_t scrolls() const;               // rows scrolled off so far
   void snapshot(Cells& cells, std::array<std::uint32_t, 16>& palette,
                 std::uint64_t& version, int& cursorRow, int& cursorCol) const;
 
@@ -82,6 +83,7 @@ class Screen {
   int row_ = 0;  // 0-based
   int col_ = 0;  // 0-based
   std::uint8_t attr_ = 0x07;
+  std::uint64_t scrolls_ = 0;
   std::atomic<std::uint64_t> version_{1};
 };
 

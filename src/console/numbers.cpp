@@ -12,6 +12,11 @@ long long roundHalfEven(Expr v) {
   if (std::isnan(v)) {
     return 0;
   }
+  // Whole numbers, the usual table index, need no rounding.
+  if (v > -9.2e18L && v < 9.2e18L) {
+    const auto whole = static_cast<long long>(v);
+    if (static_cast<Expr>(whole) == v) return whole;
+  }
   Expr f = std::floor(v);
   Expr diff = v - f;
   Expr r = f;
@@ -175,6 +180,8 @@ std::string formatField(const Field& f, Expr v) {
   auto dot = exact.find('.');
   std::string intPart = exact.substr(0, dot);
   std::string frac = exact.substr(dot + 1);
+  // Beyond 200 decimals every digit is 0.
+  if (frac.size() <= static_cast<std::size_t>(f.decimals)) frac.resize(static_cast<std::size_t>(f.decimals) + 1, '0');
   std::string digits = intPart + frac.substr(0, static_cast<std::size_t>(f.decimals));
   if (frac[static_cast<std::size_t>(f.decimals)] >= '5') {
     int k = static_cast<int>(digits.size()) - 1;

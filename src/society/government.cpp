@@ -71,6 +71,9 @@ class PassDice {
 // placement whose unplaced population has not moved for this many passes is
 // back in a state it has been in before and would go round for ever.
 constexpr std::uint64_t kPassesPerGeneratorCycle = 1u << 23;
+// Far more passes than any world of population digit A or below needs; only
+// populations of thousands of billions at high tech levels reach it.
+constexpr std::uint64_t kMaxPlacementPasses = std::uint64_t{1} << 25;
 
 void appendSettlementEntry(std::string& text, Real count, std::string_view classText) {
   if (!text.empty()) text += ",";
@@ -253,7 +256,8 @@ void writeSettlements(ProgramState& s) {
   // change is the safety net.
   const bool shrinkable = canShrink(unplaced);
   std::uint64_t passesWithoutChange = 0;
-  while (shrinkable && passesWithoutChange < kPassesPerGeneratorCycle) {
+  std::uint64_t passes = 0;
+  while (shrinkable && passesWithoutChange < kPassesPerGeneratorCycle && passes++ < kMaxPlacementPasses) {
     passRoll = dice.roll2d6();
     const Real before = unplaced;
     const Real placedBefore = placed;

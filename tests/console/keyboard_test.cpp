@@ -112,3 +112,22 @@ TEST(LineEntry, BackspaceAcrossALineWrap) {
 
 }  // namespace
 }  // namespace wg::console
+
+namespace wg::console {
+namespace {
+
+TEST(LineEntry, BackspaceAfterTheEntryScrolledTheScreen) {
+  test::Headless h;
+  h.io.screen.locate(24, 1);
+  h.io.screen.printLine("above");
+  h.io.screen.locate(25, 76);
+  // The sixth character wraps onto a new bottom row and the screen scrolls.
+  h.io.keyboard.pushScriptText("abcdef\b\b\b\bX\r");
+  EXPECT_EQ(h.io.inputText(""), "abX");
+  EXPECT_EQ(h.screenRow(23), "above");
+  EXPECT_EQ(h.io.screen.rowText(24).substr(75), "abX  ");
+  EXPECT_EQ(h.screenRow(25), "");
+}
+
+}  // namespace
+}  // namespace wg::console

@@ -203,3 +203,16 @@ TEST(NumericTemplate, UnstoredValuesRoundOnTheirOwnValue) {
 
 }  // namespace
 }  // namespace wg::console
+
+namespace wg::console {
+namespace {
+
+TEST(NumericTemplate, MoreDecimalsThanTheExactValueHolds) {
+  Headless h;
+  const std::string tmpl = "." + std::string(201, '#');
+  EXPECT_EQ(formatUsing(tmpl, 0.0f), "." + std::string(201, '0'));
+  EXPECT_EQ(formatUsing("#." + std::string(210, '#'), 0.5f), "0.5" + std::string(209, '0'));
+}
+
+}  // namespace
+}  // namespace wg::console

@@ -174,3 +174,20 @@ TEST(Screen, TabMovesToAColumn) {
 
 }  // namespace
 }  // namespace wg::console
+
+namespace wg::console {
+namespace {
+
+TEST(Screen, ZoneAfterAFullLineStartsFromColumnOne) {
+  test::Headless h;
+  auto& sc = h.io.screen;
+  sc.print(std::string(80, 'x'));  // the cursor waits at row 2, column 1
+  sc.zone();
+  EXPECT_EQ(sc.row(), 2);
+  EXPECT_EQ(sc.column(), 15);
+  sc.print("a");
+  EXPECT_EQ(sc.rowText(2).substr(0, 15), std::string(14, ' ') + "a");
+}
+
+}  // namespace
+}  // namespace wg::console

@@ -142,7 +142,8 @@ std::vector<std::string> fileLines(const std::string& text) {
 
 struct Damage {
   const char* name;
-  std::string deneb;            // the bytes put in place of Deneb.DAT; "-" removes it
+  std::string deneb;            // the bytes put in place of Deneb.DAT; "-" removes it,
+                                // "/" puts a folder in its place
   std::set<int> allowedErrors;  // error codes the scan may report
   bool mustReport;              // at least one error dialog is expected
 };
@@ -154,6 +155,7 @@ std::vector<Damage> damagedDenebFiles() {
   auto lines = fileLines(deneb);  // the count, then 43 records
   std::vector<Damage> cases;
   cases.push_back({"Missing", "-", {53}, true});
+  cases.push_back({"AFolder", "/", {53}, true});
   cases.push_back({"Empty", "", {62}, true});
   cases.push_back({"CountOnly", "43\r\n", {62}, true});
   // Ten records of 43, the last one cut in the middle, with no line end.
@@ -209,6 +211,9 @@ TEST_P(DamagedSectorFile, IsReportedAndTheReportIsWhole) {
   h.copyDataFiles();
   if (d.deneb == "-") {
     std::filesystem::remove(h.folder / "Deneb.DAT");
+  } else if (d.deneb == "/") {
+    std::filesystem::remove(h.folder / "Deneb.DAT");
+    std::filesystem::create_directory(h.folder / "Deneb.DAT");
   } else {
     h.writeFile("Deneb.DAT", d.deneb);
   }
@@ -611,6 +616,27 @@ TEST(InvalidKeys, AtAListPause) {
   ASSERT_GT(list.size(), 21u);
   ASSERT_LT(list.size(), 40u);
   expectSameOutcome(a, runKeys(dirty));
+}
+
+// Typed values at the ends of the number range (a day of 1E-30 or 1E+30
+// hours, a tilt of -3E+38 degrees): the pass ends and its report is complete;
+// a value too large for a template is widened, an infinite one is refused
+// with error 5.
+TEST(InvalidKeys, ExtremeTypedValues) {
+  const std::string bernsu = "2836 Bernsu               E7C9234-4.rtf";
+  for (const char* values : {"1e30\r1e30\r1e30\r1e30\r", "-1e30\r-1e30\r-1e30\r-1e30\r",
+                             "1e-30\r1e-30\r1e-30\r1e-30\r", "3e38\r3e38\r3e38\r3e38\r",
+                             "-3e38\r-3e38\r-3e38\r-3e38\r", "0\r0\r.0001\r0\r", "-273\r180\r-24\r-1\r"}) {
+    SCOPED_TRACE(values);
+    Headless h;
+    h.copyDataFiles();
+    h.io.keyboard.pushScriptText(std::string("ber\r2\ry") + values);
+    EXPECT_EQ(runGuarded(h), 0);
+    for (int code : h.errors) EXPECT_EQ(code, 5);
+    EXPECT_EQ(reportFiles(h), std::vector<std::string>{bernsu});
+    expectCompleteReport(h, bernsu, true);
+    EXPECT_EQ(h.screenRow(1), kNamePrompt);
+  }
 }
 
 // The key buffer holds 15 keys; more typed ahead are dropped, and the

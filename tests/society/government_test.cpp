@@ -246,6 +246,17 @@ TEST_F(SettlementTest, StuckPlacementSpreadsTheRestOverTheLargestClass) {
   EXPECT_LT(s().society.unplacedPopulation, 1000);
 }
 
+TEST_F(SettlementTest, HugePopulationAtHighTechIsPlacedInBoundedPasses) {
+  // Population digit F at tech level 13: the loop would take thousands of
+  // millions of passes; after the bound the rest goes to the largest classes.
+  h.io.random.setSeed(7);
+  settle(15, 9.0e15f, 13);
+  const auto& count = s().society.settlementClasses.settlementCount;
+  EXPECT_GT(count[0], 0);
+  EXPECT_LT(s().society.unplacedPopulation, 1e9f);
+  EXPECT_NE(s().reportState.paragraphText.find("Inhabitants"), std::string::npos);
+}
+
 // The placement as the loop states it, drawing through the platform.
 struct ReferencePlacement {
   std::array<float, 8> count{};

@@ -190,7 +190,8 @@ wg_dialog_screen() {
 # drawn itself again (two equal readings), so that its screen can be read.
 wg_dialog_aside() {
   local before=
-  xdotool windowmove --sync "$WG_DIALOG" 700 600 2>/dev/null || xdotool windowmove "$WG_DIALOG" 700 600
+  xdotool windowmove --sync "$WG_DIALOG" 700 600 2>/dev/null || xdotool windowmove "$WG_DIALOG" 700 600 ||
+    wg_fail "cannot move the dialog"
   for _ in $(seq 1 40); do
     sleep 0.1
     wg_screen

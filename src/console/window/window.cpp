@@ -157,9 +157,22 @@ void reshapeMain(int width, int height) {
 }
 
 // ------------------------------------------------------------- keys
-void pushKey(std::string key) { app->platform.keyboard.push(std::move(key)); }
+// The error dialog is modal: while it waits, the main window takes no keys.
+void pushKey(std::string key) {
+  {
+    std::lock_guard lock(app->dialog.mutex);
+    if (app->dialog.pending) return;
+  }
+  app->platform.keyboard.push(std::move(key));
+}
 
-void keyboardMain(unsigned char key, int, int) { pushKey(std::string(1, static_cast<char>(key))); }
+void keyboardMain(unsigned char key, int, int) {
+  if (key == 127) {  // X reports Delete as a character
+    pushKey(console::extendedKey(83));
+    return;
+  }
+  pushKey(std::string(1, static_cast<char>(key)));
+}
 
 // Special keys as character 0 and the PC scan code; modifier keys are not keys.
 std::optional<int> scanCode(int key) {
@@ -213,6 +226,8 @@ void answerDialog(bool yes) {
   if (app->dialogWindow) {
     int window = app->dialogWindow;
     app->dialogWindow = 0;
+    glutSetWindow(window);
+    glutCloseFunc(nullptr);  // answered already: destroying it must not answer No
     glutDestroyWindow(window);
   }
   if (app->mainWindow) glutSetWindow(app->mainWindow);
@@ -285,15 +300,16 @@ void mouseDialog(int button, int state, int x, int y) {
 }
 
 void closeDialog() {
-  // Closing the dialog's window answers No.
-  app->dialogWindow = 0;
+  // Closing the dialog's window answers No; only a shown, unanswered dialog.
   {
     std::lock_guard lock(app->dialog.mutex);
+    if (!app->dialog.shown || app->dialog.answered) return;
     app->dialog.answered = true;
     app->dialog.answer = false;
     app->dialog.pending = false;
     app->dialog.shown = false;
   }
+  app->dialogWindow = 0;
   app->dialog.cv.notify_all();
 }
 
@@ -336,6 +352,7 @@ void closeMain() {
   // The program ends at its next key wait; a report being written is finished first.
   app->mainWindow = 0;
   app->platform.keyboard.close();
+  { std::lock_guard lock(app->dialog.mutex); }  // a waiting dialog sees the close
   app->dialog.cv.notify_all();
 }
 
@@ -413,6 +430,7 @@ int runWindowedProgram(int argc, char** argv) {
   // The main loop also returns when the window was closed: let the program
   // finish what it writes and end at its next key wait.
   app->platform.keyboard.close();
+  { std::lock_guard lock(app->dialog.mutex); }
   app->dialog.cv.notify_all();
   program.join();
   if (app->mainWindow) glutDestroyWindow(app->mainWindow);
