@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a plain build (window tests under a
-# virtual X server) and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# virtual X server), an AddressSanitizer + UndefinedBehaviorSanitizer build,
+# and a short bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
@@ -9,6 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build >/dev/null
 cmake --build build -j"$jobs"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"
+
+FUZZ_SECONDS=${FUZZ_SECONDS:-15} bash tools/fuzz.sh
 
 cmake -S . -B build-sanitize -DWG_SANITIZE=ON -DWG_WINDOW=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"

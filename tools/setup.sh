@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config freeglut3-dev libglew-dev libglu1-mesa-dev zlib1g-dev console-data
           libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xauth xdotool x11-apps imagemagick)
+  packages+=(xvfb xauth xdotool x11-apps imagemagick clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do
