@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -472,9 +474,15 @@ bool Files::readyToRead() {
 }
 
 std::string Files::readField() {
-  if (!readyToRead()) return {};
-  while (peek() == ' ' || peek() == '\t') get();
   std::string field;
+  readFieldInto(field);
+  return field;
+}
+
+void Files::readFieldInto(std::string& field) {
+  field.clear();
+  if (!readyToRead()) return;
+  while (peek() == ' ' || peek() == '\t') get();
   if (peek() == '"') {
     get();
     for (int c = get(); c != -1 && c != '"'; c = get()) field += static_cast<char>(c);
@@ -482,8 +490,14 @@ std::string Files::readField() {
     for (int c = peek(); c != -1 && c != ',' && c != '\r' && c != '\n'; c = peek()) get();
   } else {
     // The field runs to the next comma or line end.
-    std::size_t stop = pos_;
-    while (stop < data_.size() && data_[stop] != ',' && data_[stop] != '\r' && data_[stop] != '\n') ++stop;
+    const char* begin = data_.data() + pos_;
+    const char* end = data_.data() + data_.size();
+    for (char stopAt : {'\n', '\r', ','}) {
+      if (const void* hit = std::memchr(begin, stopAt, static_cast<std::size_t>(end - begin))) {
+        end = static_cast<const char*>(hit);
+      }
+    }
+    const std::size_t stop = static_cast<std::size_t>(end - data_.data());
     field.assign(data_, pos_, stop - pos_);
     pos_ = stop;
     auto last = field.find_last_not_of(" \t");
@@ -494,7 +508,6 @@ std::string Files::readField() {
   } else if (peek() == '\r' || peek() == '\n') {
     skipLineEnd();
   }
-  return field;
 }
 
 Real Files::readNumber() {

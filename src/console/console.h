@@ -167,6 +167,7 @@ class Files {
   void write(std::string_view text);       // without line end
   void writeLine(std::string_view text = {});  // with CR LF
   std::string readField();  // one text field (error 62 past the end)
+  void readFieldInto(std::string& field);  // the same, into an existing text
   Real readNumber();        // one numeric field (error 62 past the end)
   bool atEnd();
   void close();

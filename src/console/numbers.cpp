@@ -8,14 +8,9 @@
 
 namespace wg::console {
 
-long long roundHalfEven(Expr v) {
+long long roundHalfEvenSlow(Expr v) {
   if (std::isnan(v)) {
     return 0;
-  }
-  // Whole numbers, the usual table index, need no rounding.
-  if (v > -9.2e18L && v < 9.2e18L) {
-    const auto whole = static_cast<long long>(v);
-    if (static_cast<Expr>(whole) == v) return whole;
   }
   Expr f = std::floor(v);
   Expr diff = v - f;
@@ -95,6 +90,20 @@ std::string numberText(Real v) {
 }
 
 Expr textValue(std::string_view text) {
+  // Blanks and up to 18 digits: the whole number itself.
+  if (text.size() <= 18) {
+    long long whole = 0;
+    bool plain = true;
+    for (char c : text) {
+      if (c >= '0' && c <= '9') {
+        whole = whole * 10 + (c - '0');
+      } else if (c != ' ') {
+        plain = false;
+        break;
+      }
+    }
+    if (plain) return static_cast<Expr>(whole);
+  }
   std::string clean;
   for (char c : text) {
     if (c != ' ') clean += c;

@@ -16,7 +16,15 @@ using Expr = long double;  // an expression being evaluated
 inline Real store(Expr v) { return static_cast<Real>(v); }
 
 // Conversion of a real to an integer: nearest, ties to even.
-long long roundHalfEven(Expr v);
+long long roundHalfEvenSlow(Expr v);
+inline long long roundHalfEven(Expr v) {
+  // Whole numbers, the usual table index, need no rounding.
+  if (v > -9.2e18L && v < 9.2e18L) {
+    const auto whole = static_cast<long long>(v);
+    if (static_cast<Expr>(whole) == v) return whole;
+  }
+  return roundHalfEvenSlow(v);
+}
 
 // INT: the largest whole number not above v.
 Expr intFloor(Expr v);

@@ -32,7 +32,7 @@ bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
       d.lineCount = i - 1;
       break;
     }
-    d.lines[i] = files.readField();
+    files.readFieldInto(d.lines[i]);
     if (!onRecord(i)) return false;
   }
   return true;
@@ -55,9 +55,12 @@ void testWorldName(ProgramState& s) {
   const char c35 = text.size() >= 35 ? text[34] : ' ';
   s.searchResults.lastTechDigit = (c35 >= '1' && c35 <= '9') ? static_cast<Real>(c35 - '0') : 0;
 
-  const std::string typed = sector::lowerAscii(s.searchResults.typedName);
+  const std::string& typed = s.searchResults.typedName;
   if (typed.size() > r.nameField.size()) return;
-  if (sector::lowerAscii(std::string_view(r.nameField).substr(0, typed.size())) != typed) return;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (lower(typed[i]) != lower(r.nameField[i])) return;
+  }
 
   look.matchNumber = look.matchNumber + 1;
   const Real n = look.matchNumber;

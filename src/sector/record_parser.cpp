@@ -38,13 +38,21 @@ void selectColumnOffsets(ProgramState& s) {
   off.zoneOffset = 0;
   off.uwpOffset = 0;
   off.stellarOffset = 0;
-  for (const auto& row : tables::sectorColumnOffsetRows()) {
-    if (row.fileName == s.sectorData.fileName) {
-      off.ixOffset = static_cast<Real>(row.ixOffset);
-      off.zoneOffset = static_cast<Real>(row.zoneOffset);
-      off.uwpOffset = static_cast<Real>(row.uwpOffset);
-      off.stellarOffset = static_cast<Real>(row.stellarOffset);
+  // Every record of a file asks for the same row: remember the last one.
+  static thread_local std::string lastName;
+  static thread_local const tables::SectorColumnOffsetRow* lastRow = nullptr;
+  if (s.sectorData.fileName != lastName) {
+    lastName = s.sectorData.fileName;
+    lastRow = nullptr;
+    for (const auto& row : tables::sectorColumnOffsetRows()) {
+      if (row.fileName == lastName) lastRow = &row;
     }
+  }
+  if (lastRow != nullptr) {
+    off.ixOffset = static_cast<Real>(lastRow->ixOffset);
+    off.zoneOffset = static_cast<Real>(lastRow->zoneOffset);
+    off.uwpOffset = static_cast<Real>(lastRow->uwpOffset);
+    off.stellarOffset = static_cast<Real>(lastRow->stellarOffset);
   }
 }
 
@@ -59,28 +67,28 @@ void parseSectorRecord(ProgramState& s) {
   const long long o4 = console::roundHalfEven(off.stellarOffset);
   using sector::mid;
 
-  r.nameField = mid(t, 6, 31);
-  r.starportClass = mid(t, 27 + o3, 1);
-  r.sizeChar = mid(t, 28 + o3, 1);
-  r.atmosphereChar = mid(t, 29 + o3, 1);
-  r.hydrographicsChar = mid(t, 30 + o3, 1);
-  r.populationChar = mid(t, 31 + o3, 1);
-  r.governmentChar = mid(t, 32 + o3, 1);
-  r.lawChar = mid(t, 33 + o3, 1);
-  r.techChar = mid(t, 35 + o3, 1);
-  r.remarks = mid(t, 37 + o3, 47);
-  r.taintChar = mid(t, 50, 1);
-  r.importanceField = mid(t, 80 + o1, 2);
-  r.economicExtension = mid(t, 86 + o1, 5);
-  r.culturalExtension = mid(t, 94 + o1, 4);
-  r.bases = mid(t, 106 + o1, 2);
-  r.travelZone = mid(t, 109 + o1 + o2, 1);
-  r.populationMultiplierChar = mid(t, 111 + o1 + o2, 1);
-  r.beltsChar = mid(t, 112 + o1 + o2, 1);
-  r.gasGiantsChar = mid(t, 113 + o1 + o2, 1);
+  sector::cut(r.nameField, t, 6, 31);
+  sector::cut(r.starportClass, t, 27 + o3, 1);
+  sector::cut(r.sizeChar, t, 28 + o3, 1);
+  sector::cut(r.atmosphereChar, t, 29 + o3, 1);
+  sector::cut(r.hydrographicsChar, t, 30 + o3, 1);
+  sector::cut(r.populationChar, t, 31 + o3, 1);
+  sector::cut(r.governmentChar, t, 32 + o3, 1);
+  sector::cut(r.lawChar, t, 33 + o3, 1);
+  sector::cut(r.techChar, t, 35 + o3, 1);
+  sector::cut(r.remarks, t, 37 + o3, 47);
+  sector::cut(r.taintChar, t, 50, 1);
+  sector::cut(r.importanceField, t, 80 + o1, 2);
+  sector::cut(r.economicExtension, t, 86 + o1, 5);
+  sector::cut(r.culturalExtension, t, 94 + o1, 4);
+  sector::cut(r.bases, t, 106 + o1, 2);
+  sector::cut(r.travelZone, t, 109 + o1 + o2, 1);
+  sector::cut(r.populationMultiplierChar, t, 111 + o1 + o2, 1);
+  sector::cut(r.beltsChar, t, 112 + o1 + o2, 1);
+  sector::cut(r.gasGiantsChar, t, 113 + o1 + o2, 1);
   r.worldCount = console::store(console::textValue(mid(t, 115 + o1 + o2, 2)));
-  r.allegiance = mid(t, 118 + o1 + o2, 2);
-  r.stellarData = mid(t, 123 + o1 + o2 + o4, 14);
+  sector::cut(r.allegiance, t, 118 + o1 + o2, 2);
+  sector::cut(r.stellarData, t, 123 + o1 + o2 + o4, 14);
   derivePrimaryStarCode(s);
 }
 

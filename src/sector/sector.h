@@ -46,6 +46,19 @@ namespace sector {
 // MID$: up to len characters from 1-based column start; shorter or empty
 // where the text ends earlier.
 std::string mid(std::string_view text, long long start, long long len);
+// mid() into an existing text.
+inline void cut(std::string& into, std::string_view text, long long start, long long len) {
+  if (start < 1) {
+    len += start - 1;
+    start = 1;
+  }
+  const auto from = static_cast<std::size_t>(start - 1);
+  if (len <= 0 || from >= text.size()) {
+    into.clear();
+    return;
+  }
+  into.assign(text.substr(from, static_cast<std::size_t>(len)));
+}
 // Lower-cases the letters A to Z only.
 std::string lowerAscii(std::string_view text);
 // The sector name shown for a file name: the name less its last four

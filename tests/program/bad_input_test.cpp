@@ -377,6 +377,35 @@ TEST(DamagedChosenFile, BinaryRecordsAreDescribedOrSkipped) {
   EXPECT_EQ(h.screenRow(1), kNamePrompt);
 }
 
+// Profile digits beyond the tables (hydrographics F, atmosphere N, size N,
+// starport Z, government and law N, stellar data of an unknown kind): each
+// world is described; a subscript beyond a table is reported as error 9
+// and the pass goes on to a complete report.
+TEST(DamagedChosenFile, ProfileDigitsBeyondTheTables) {
+  Headless h;
+  h.copyDataFiles();
+  const std::vector<std::string> records = {
+      "0101 Zqhydro              A44F789-A Wa                                  { +1 } (A56+1) [7777]       N    523 10 RzCo G2 V",
+      "0202 Zqatmo               B8N5789-A                                     { +1 } (A56+1) [7777]       N    523 10 RzCo K0 III",
+      "0303 Zqsize               CN55789-A                                     { +1 } (A56+1) [7777]       N    523 10 RzCo M9 D",
+      "0404 Zqport               Z655NNN-N                                     { +9 } (NNN+9) [NNNN]       N  R 9N9 99 ZzZz Q9 XI",
+      "0505 Zqstar               A655789-A                                     { +1 } (A56+1) [7777]       N    523 10 RzCo ?? ??",
+  };
+  std::vector<std::string> lines = {std::to_string(records.size())};
+  lines.insert(lines.end(), records.begin(), records.end());
+  h.writeFile("0-TEST.DAT", withCrLf(lines));
+  for (const char* name : {"zqhydro", "zqatmo", "zqsize", "zqport", "zqstar"}) {
+    h.io.keyboard.pushScriptText(std::string(name) + "\rn");
+  }
+  EXPECT_EQ(runGuarded(h), 0);
+  EXPECT_FALSE(h.errors.empty());
+  for (int code : h.errors) EXPECT_TRUE(code == 9 || code == 5 || code == 6) << "error " << code;
+  const auto reports = reportFiles(h);
+  EXPECT_EQ(reports.size(), records.size());
+  for (const auto& record : records) expectCompleteReport(h, record.substr(0, 35) + ".rtf", true);
+  EXPECT_EQ(h.screenRow(1), kNamePrompt);
+}
+
 // ---------------------------------------------------------------- hostile names
 
 // Records whose first 35 characters would name a path outside the folder,
