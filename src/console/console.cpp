@@ -420,13 +420,20 @@ bool Files::openOutput(std::string_view name) {
     return false;
   }
   auto path = folder_ / std::string(name);
-  auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+  auto part = folder_ / ("." + std::string(name) + ".part");
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    platform_.raiseError(kPathFileAccessError);
+    return false;
+  }
+  auto out = std::make_unique<std::ofstream>(part, std::ios::binary | std::ios::trunc);
   if (!*out) {
-    std::error_code ec;
     platform_.raiseError(std::filesystem::is_directory(folder_, ec) ? kPathFileAccessError : kPathNotFound);
     return false;
   }
   out_ = std::move(out);
+  outPath_ = path;
+  partPath_ = part;
   mode_ = Mode::Output;
   return true;
 }
@@ -552,12 +559,33 @@ bool Files::atEnd() {
 void Files::close() {
   if (out_) {
     out_->close();
+    const bool written = !out_->fail();
     out_.reset();
+    std::error_code ec;
+    if (written) std::filesystem::rename(partPath_, outPath_, ec);
+    if (!written || ec) {
+      std::filesystem::remove(partPath_, ec);
+      mode_ = Mode::Closed;
+      platform_.raiseError(kPathFileAccessError);
+    }
   }
   data_.clear();
   pos_ = 0;
   mode_ = Mode::Closed;
 }
+
+void Files::abandon() {
+  if (out_) {
+    out_.reset();
+    std::error_code ec;
+    std::filesystem::remove(partPath_, ec);
+  }
+  data_.clear();
+  pos_ = 0;
+  mode_ = Mode::Closed;
+}
+
+Files::~Files() { abandon(); }
 
 // ================================================================ data list
 

@@ -170,7 +170,12 @@ class Files {
   void readFieldInto(std::string& field);  // the same, into an existing text
   Real readNumber();        // one numeric field (error 62 past the end)
   bool atEnd();
+  // Closing an output file puts it in place of any file of its name; one
+  // never closed (the program ended while writing it) is dropped, so a file
+  // on disk is always complete.
   void close();
+  void abandon();
+  ~Files();
 
  private:
   int get();
@@ -182,6 +187,8 @@ class Files {
   std::string data_;  // input file contents
   std::size_t pos_ = 0;
   std::unique_ptr<std::ofstream> out_;
+  std::filesystem::path outPath_;   // where the output file goes when it is closed
+  std::filesystem::path partPath_;  // where it is written until then
   enum class Mode { Closed, Input, Output } mode_ = Mode::Closed;
 };
 

@@ -50,6 +50,8 @@ int runProgram(console::Platform& platform) {
       platform.resetForRestart();
       state->resetRecords();
     } catch (const console::EndProgram& end) {
+      // A file the program was still writing is left unfinished: drop it.
+      platform.files.abandon();
       return end.exitCode;
     }
   }

@@ -117,6 +117,32 @@ TEST(Files, WriteCreatesAndTruncatesWithCrLf) {
   EXPECT_TRUE(h.errors.empty());
 }
 
+TEST(Files, AnOutputFileAppearsWholeWhenClosed) {
+  Headless h;
+  h.writeFile("Out.rtf", "the last report\r\n");
+  ASSERT_TRUE(h.io.files.openOutput("Out.rtf"));
+  h.io.files.writeLine("half of a new");
+  // Until it is closed the file on disk is still the old one.
+  EXPECT_EQ(h.readFile("Out.rtf"), "the last report\r\n");
+  // The program ends while writing: the unfinished file is dropped.
+  h.io.files.abandon();
+  EXPECT_EQ(h.readFile("Out.rtf"), "the last report\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.folder), std::filesystem::directory_iterator()), 1);
+
+  ASSERT_TRUE(h.io.files.openOutput("Out.rtf"));
+  h.io.files.writeLine("a whole new report");
+  h.io.files.close();
+  EXPECT_EQ(h.readFile("Out.rtf"), "a whole new report\r\n");
+  EXPECT_TRUE(h.errors.empty());
+}
+
+TEST(Files, AFolderInTheWayIsError75AtTheOpen) {
+  Headless h;
+  std::filesystem::create_directory(h.folder / "Out.rtf");
+  EXPECT_FALSE(h.io.files.openOutput("Out.rtf"));
+  EXPECT_EQ(h.errors, std::vector<int>{kPathFileAccessError});
+}
+
 TEST(Files, NamesResolveInTheFolderOnly) {
   Headless h;
   EXPECT_FALSE(h.io.files.openOutput("../escape.rtf"));
