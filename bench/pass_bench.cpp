@@ -92,18 +92,7 @@ void chooseWorld(HeadlessRun& run) {
 bool chosenWorldToReport(wg::ProgramState& s) {
   try {
     wg::reloadChosenSector(s);
-    wg::locateWorldHex(s);
-    wg::cutNeighbourhood(s);
-    wg::loadBandOffsetTable(s);
-    wg::interpolateStellarTables(s);
-    wg::loadAbsorptionTables(s);
-    wg::buildHexGridIndex(s);
-    wg::findWorldGridPosition(s);
-    wg::askUserOverrides(s);
-    wg::setMapOrigin(s);
-    wg::decodeChosenWorld(s);
-    wg::runDisplayFlow(s);  // hands over to the report, which restarts
-    s.io->restart();
+    wg::describeChosenWorld(s);
   } catch (const wg::console::RestartProgram&) {
     return true;
   } catch (const wg::console::EndProgram&) {

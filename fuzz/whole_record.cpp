@@ -19,6 +19,7 @@
 
 #include "console/console.h"
 #include "fuzz_support.h"
+#include "sector/program.h"
 #include "records/program_state.h"
 #include "sector/sector.h"
 #include "society/society.h"
@@ -73,19 +74,7 @@ void passAfterChoice(ProgramState& s, std::uint32_t seed, std::size_t fileIndex,
   }
   reloadChosenSector(s);
 
-  locateWorldHex(s);
-  cutNeighbourhood(s);
-  loadBandOffsetTable(s);
-  interpolateStellarTables(s);
-  loadAbsorptionTables(s);
-  buildHexGridIndex(s);
-  findWorldGridPosition(s);
-  askUserOverrides(s);
-  setMapOrigin(s);
-  decodeChosenWorld(s);
-  runDisplayFlow(s);
-  openWorldReport(s);
-  s.io->restart();
+  describeChosenWorld(s);
 }
 
 }  // namespace

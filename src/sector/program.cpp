@@ -18,6 +18,10 @@ void runPass(ProgramState& s) {
   initReferenceTables(s);
   // world lookup
   lookupWorld(s);
+  describeChosenWorld(s);
+}
+
+void describeChosenWorld(ProgramState& s) {
   // neighbourhood window
   locateWorldHex(s);
   cutNeighbourhood(s);

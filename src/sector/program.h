@@ -14,4 +14,8 @@ int runProgram(console::Platform& platform);
 // RestartProgram or EndProgram.
 void runPass(ProgramState& s);
 
+// The pass after the lookup: the chosen world's window, its decode, the star
+// map and the report. Ends by throwing RestartProgram or EndProgram.
+void describeChosenWorld(ProgramState& s);
+
 }  // namespace wg

@@ -119,6 +119,8 @@ void setHostileEnvironment(ProgramState& s) {
   }
 }
 
+}  // namespace
+
 void takeHomeWorldSnapshot(ProgramState& s) {
   const TradeCodeFlags& f = s.tradeCodeFlags;
   HomeWorldSnapshot& h = s.homeWorldSnapshot;
@@ -141,8 +143,6 @@ void takeHomeWorldSnapshot(ProgramState& s) {
   h.hostileEnvironment = f.hostileEnvironment;
   h.allegiance = s.sectorRecord.allegiance;
 }
-
-}  // namespace
 
 void decodeChosenWorld(ProgramState& s) {
   const std::string line = s.sectorData.lines[s.sectorData.chosenLine];

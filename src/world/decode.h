@@ -16,6 +16,10 @@ void decodeChosenWorld(ProgramState& s);
 // generateWorldPhysics.
 void decodeCurrentRecord(ProgramState& s);
 
+// Copies the decoded world's trade flags, tech level, hostile-environment flag
+// and allegiance into HomeWorldSnapshot, as the full decode does.
+void takeHomeWorldSnapshot(ProgramState& s);
+
 // Steps of the decode.
 void describeAtmosphere(ProgramState& s);  // name, taint, clouds, humidity
 void decodeAllegiance(ProgramState& s);    // traffic change of the allegiance

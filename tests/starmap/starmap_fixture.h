@@ -84,26 +84,7 @@ class StarmapTest : public ::testing::Test {
     w.sectorRecord.text = w.sectorData.lines[w.sectorData.chosenLine];
     w.controlState.decodeOnlyFlag = 1;
     decodeCurrentRecord(w);
-    const auto& f = w.tradeCodeFlags;
-    auto& h = w.homeWorldSnapshot;
-    h.agricultural = f.agricultural;
-    h.asteroid = f.asteroid;
-    h.barren = f.barren;
-    h.desert = f.desert;
-    h.fluid = f.fluid;
-    h.highPopulation = f.highPopulation;
-    h.ice = f.ice;
-    h.industrial = f.industrial;
-    h.lowPopulation = f.lowPopulation;
-    h.nonAgricultural = f.nonAgricultural;
-    h.nonIndustrial = f.nonIndustrial;
-    h.poor = f.poor;
-    h.rich = f.rich;
-    h.vacuum = f.vacuum;
-    h.water = f.water;
-    h.techLevel = w.currentWorld.techLevel;
-    h.hostileEnvironment = f.hostileEnvironment;
-    h.allegiance = w.sectorRecord.allegiance;
+    takeHomeWorldSnapshot(w);
   }
 
   // Row text without trailing blanks.
