@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
+
+#include "records/program_state.h"
+#include "support/headless.h"
 #include "tables/builtin_data.h"
 
 namespace wg::fuzz {
@@ -68,6 +72,18 @@ inline const std::vector<std::string>& sectorFileNames() {
 [[noreturn]] inline void fail(const char* what, const char* file, int line) {
   std::fprintf(stderr, "\n*** fuzz check failed: %s (%s:%d)\n", what, file, line);
   std::abort();
+}
+
+// One headless platform and program state for a whole fuzz run.
+struct Harness {
+  test::Headless h;
+  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>(h.io);
+};
+
+inline Harness& harness() {
+  // Lives to the end of the run, which removes its folder.
+  static Harness x;
+  return x;
 }
 
 }  // namespace wg::fuzz

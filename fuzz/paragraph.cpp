@@ -16,16 +16,7 @@ using namespace wg;
 
 namespace {
 
-struct Harness {
-  test::Headless h;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>(h.io);
-};
-
-Harness& harness() {
-  // Lives to the end of the run, which removes its folder.
-  static Harness x;
-  return x;
-}
+using fuzz::harness;
 
 std::string withoutBlanksAndLineEnds(const std::string& text) {
   std::string out;

@@ -14,16 +14,7 @@ using namespace wg;
 
 namespace {
 
-struct Harness {
-  test::Headless h;
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>(h.io);
-};
-
-Harness& harness() {
-  // Lives to the end of the run, which removes its folder.
-  static Harness x;
-  return x;
-}
+using fuzz::harness;
 
 // A field cut from the record: no longer than its width, and empty or a
 // piece of the record.
