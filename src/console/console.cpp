@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -397,14 +401,19 @@ bool Files::openInput(std::string_view name) {
   const auto size = in.tellg();
   in.seekg(0, std::ios::beg);
   if (size > 0) {
-    data_.resize(static_cast<std::size_t>(size));
-    in.read(data_.data(), static_cast<std::streamsize>(data_.size()));
-    data_.resize(static_cast<std::size_t>(in.gcount()));
+    // The buffer only grows: it is reused from file to file.
+    const auto want = static_cast<std::size_t>(size);
+    if (data_.size() < want) data_.resize(want);
+    in.read(data_.data(), static_cast<std::streamsize>(want));
+    size_ = static_cast<std::size_t>(in.gcount());
   } else {
     data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    size_ = data_.size();
   }
-  auto eof = data_.find('\x1a');  // byte 26 ends the file
-  if (eof != std::string::npos) data_.resize(eof);
+  // Byte 26 ends the file.
+  if (const void* eof = std::memchr(data_.data(), '\x1a', size_)) {
+    size_ = static_cast<std::size_t>(static_cast<const char*>(eof) - data_.data());
+  }
   pos_ = 0;
   mode_ = Mode::Input;
   return true;
@@ -457,9 +466,9 @@ void Files::writeLine(std::string_view text) {
   out_->write("\r\n", 2);
 }
 
-int Files::get() { return pos_ < data_.size() ? static_cast<unsigned char>(data_[pos_++]) : -1; }
+int Files::get() { return pos_ < size_ ? static_cast<unsigned char>(data_[pos_++]) : -1; }
 
-int Files::peek() { return pos_ < data_.size() ? static_cast<unsigned char>(data_[pos_]) : -1; }
+int Files::peek() { return pos_ < size_ ? static_cast<unsigned char>(data_[pos_]) : -1; }
 
 // CR, LF, CR LF and LF CR each count as one line end.
 void Files::skipLineEnd() {
@@ -473,7 +482,7 @@ bool Files::readyToRead() {
     platform_.raiseError(mode_ == Mode::Closed ? kBadFileNumber : kBadFileMode);
     return false;
   }
-  if (pos_ >= data_.size()) {
+  if (pos_ >= size_) {
     platform_.raiseError(kInputPastEnd);
     return false;
   }
@@ -486,35 +495,69 @@ std::string Files::readField() {
   return field;
 }
 
+namespace {
+// The first line end or comma in [p, end), or end.
+const char* fieldStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i comma = _mm_set1_epi8(',');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, comma));
+    if (const int mask = _mm_movemask_epi8(hit)) return p + std::countr_zero(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p < end && *p != '\n' && *p != '\r' && *p != ',') ++p;
+  return p;
+}
+}  // namespace
+
 void Files::readFieldInto(std::string& field) {
-  field.clear();
-  if (!readyToRead()) return;
-  while (peek() == ' ' || peek() == '\t') get();
-  if (peek() == '"') {
+  if (mode_ != Mode::Input || pos_ >= size_) {
+    field.clear();
+    readyToRead();
+    return;
+  }
+  const std::string_view text = readFieldView();
+  if (field.size() == text.size()) {
+    std::memcpy(field.data(), text.data(), text.size());
+  } else {
+    field.assign(text);
+  }
+}
+
+std::string_view Files::readFieldView() {
+  if (!readyToRead()) return {};
+  const char* const data = data_.data();
+  const char* const end = data + size_;
+  const char* p = data + pos_;
+  while (p < end && (*p == ' ' || *p == '\t')) ++p;
+  pos_ = static_cast<std::size_t>(p - data);
+  std::string_view text;
+  if (p < end && *p == '"') {
+    quoted_.clear();
     get();
-    for (int c = get(); c != -1 && c != '"'; c = get()) field += static_cast<char>(c);
+    for (int c = get(); c != -1 && c != '"'; c = get()) quoted_ += static_cast<char>(c);
     // The rest up to the next comma or line end is dropped.
     for (int c = peek(); c != -1 && c != ',' && c != '\r' && c != '\n'; c = peek()) get();
+    text = quoted_;
   } else {
-    // The field runs to the next comma or line end.
-    const char* begin = data_.data() + pos_;
-    const char* end = data_.data() + data_.size();
-    for (char stopAt : {'\n', '\r', ','}) {
-      if (const void* hit = std::memchr(begin, stopAt, static_cast<std::size_t>(end - begin))) {
-        end = static_cast<const char*>(hit);
-      }
-    }
-    const std::size_t stop = static_cast<std::size_t>(end - data_.data());
-    field.assign(data_, pos_, stop - pos_);
-    pos_ = stop;
-    auto last = field.find_last_not_of(" \t");
-    field.erase(last == std::string::npos ? 0 : last + 1);
+    // The field runs to the next comma or line end, less trailing blanks.
+    const char* stop = fieldStop(p, end);
+    const char* last = stop;
+    while (last > p && (last[-1] == ' ' || last[-1] == '\t')) --last;
+    text = std::string_view(p, static_cast<std::size_t>(last - p));
+    pos_ = static_cast<std::size_t>(stop - data);
   }
   if (peek() == ',') {
     get();
   } else if (peek() == '\r' || peek() == '\n') {
     skipLineEnd();
   }
+  return text;
 }
 
 Real Files::readNumber() {
@@ -553,7 +596,7 @@ bool Files::atEnd() {
     if (mode_ == Mode::Closed) platform_.raiseError(kBadFileNumber);
     return true;
   }
-  return pos_ >= data_.size();
+  return pos_ >= size_;
 }
 
 void Files::close() {
@@ -569,7 +612,7 @@ void Files::close() {
       platform_.raiseError(kPathFileAccessError);
     }
   }
-  data_.clear();
+  size_ = 0;
   pos_ = 0;
   mode_ = Mode::Closed;
 }
@@ -580,7 +623,7 @@ void Files::abandon() {
     std::error_code ec;
     std::filesystem::remove(partPath_, ec);
   }
-  data_.clear();
+  size_ = 0;
   pos_ = 0;
   mode_ = Mode::Closed;
 }

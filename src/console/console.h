@@ -168,6 +168,8 @@ class Files {
   void writeLine(std::string_view text = {});  // with CR LF
   std::string readField();  // one text field (error 62 past the end)
   void readFieldInto(std::string& field);  // the same, into an existing text
+  // The same without a copy: valid until the next read or close.
+  std::string_view readFieldView();
   Real readNumber();        // one numeric field (error 62 past the end)
   bool atEnd();
   // Closing an output file puts it in place of any file of its name; one
@@ -184,7 +186,9 @@ class Files {
   void skipLineEnd();
   class Platform& platform_;
   std::filesystem::path folder_;
-  std::string data_;  // input file contents
+  std::string data_;      // input file contents, then spare room
+  std::size_t size_ = 0;  // length of the contents
+  std::string quoted_;    // the last quoted field
   std::size_t pos_ = 0;
   std::unique_ptr<std::ofstream> out_;
   std::filesystem::path outPath_;   // where the output file goes when it is closed

@@ -89,21 +89,7 @@ std::string numberText(Real v) {
   return sign + body;
 }
 
-Expr textValue(std::string_view text) {
-  // Blanks and up to 18 digits: the whole number itself.
-  if (text.size() <= 18) {
-    long long whole = 0;
-    bool plain = true;
-    for (char c : text) {
-      if (c >= '0' && c <= '9') {
-        whole = whole * 10 + (c - '0');
-      } else if (c != ' ') {
-        plain = false;
-        break;
-      }
-    }
-    if (plain) return static_cast<Expr>(whole);
-  }
+Expr textValueSlow(std::string_view text) {
   std::string clean;
   for (char c : text) {
     if (c != ' ') clean += c;

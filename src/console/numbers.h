@@ -40,7 +40,24 @@ std::string numberText(Real v);
 // The numeric value of a text as the platform's conversion reads it: blanks
 // are ignored, reading stops at the first character that cannot continue a
 // number, an empty or non-numeric text gives 0.
-Expr textValue(std::string_view text);
+Expr textValueSlow(std::string_view text);  // the general case
+inline Expr textValue(std::string_view text) {
+  // Blanks and up to 18 digits: the whole number itself.
+  if (text.size() <= 18) {
+    long long whole = 0;
+    bool plain = true;
+    for (char c : text) {
+      if (c >= '0' && c <= '9') {
+        whole = whole * 10 + (c - '0');
+      } else if (c != ' ') {
+        plain = false;
+        break;
+      }
+    }
+    if (plain) return static_cast<Expr>(whole);
+  }
+  return textValueSlow(text);
+}
 
 // A numeric template ("###.##", "#####, ", "Weather factor     :#####%##.#"):
 // fields of "#" with an optional "." and decimals, "," before the point for

@@ -11,9 +11,9 @@ constexpr Real kMaxRecordsPerFile = 1000;
 constexpr Real kMaxListedMatches = 20000;
 
 // Reads the record count and the records of the open sector file into
-// SectorData.lines, calling onRecord(i) after each record. A file that ends
-// early (error 62) or holds more records than the table (error 9) is read no
-// further, and lineCount is what the table holds. Returns false when
+// SectorData.lines, calling onRecord(i, line) after each record. A file that
+// ends early (error 62) or holds more records than the table (error 9) is
+// read no further, and lineCount is what the table holds. Returns false when
 // onRecord asks to stop.
 template <typename OnRecord>
 bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
@@ -32,8 +32,10 @@ bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
       d.lineCount = i - 1;
       break;
     }
-    files.readFieldInto(d.lines[i]);
-    if (!onRecord(i)) return false;
+    // i is a whole number within the table here.
+    const std::string_view line = files.readFieldView();
+    sector::setText(d.lines.data()[static_cast<std::size_t>(i)], line);
+    if (!onRecord(i, line)) return false;
   }
   return true;
 }
@@ -141,9 +143,9 @@ void scanSectorFiles(ProgramState& s) {
     // A missing file has been reported (error 53); the scan goes on with
     // the next one.
     if (!s.io->files.openInput(d.fileName)) continue;
-    const bool goOn = readSectorRecords(s, [&](Real i) {
+    const bool goOn = readSectorRecords(s, [&](Real i, std::string_view line) {
       look.scanLine = i;
-      s.sectorRecord.text = d.lines[i];
+      sector::setText(s.sectorRecord.text, line);
       parseSectorRecord(s);
       if (look.criteriaMode == 1) {
         matchWorldCriteria(s);
@@ -182,7 +184,7 @@ void reloadChosenSector(ProgramState& s) {
   d.fileIndex = look.chosenFileIndex;
   d.lineCount = 0;
   if (s.io->files.openInput(d.fileName)) {
-    readSectorRecords(s, [](Real) { return true; });
+    readSectorRecords(s, [](Real, std::string_view) { return true; });
     s.io->files.close();
   }
   r.text = d.lines[look.matchLines[look.chosenNumber]];

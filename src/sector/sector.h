@@ -3,6 +3,7 @@
 // neighbourhood window of the chosen world.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -46,18 +47,28 @@ namespace sector {
 // MID$: up to len characters from 1-based column start; shorter or empty
 // where the text ends earlier.
 std::string mid(std::string_view text, long long start, long long len);
-// mid() into an existing text.
-inline void cut(std::string& into, std::string_view text, long long start, long long len) {
+// mid() without a copy.
+inline std::string_view midView(std::string_view text, long long start, long long len) {
   if (start < 1) {
     len += start - 1;
     start = 1;
   }
   const auto from = static_cast<std::size_t>(start - 1);
-  if (len <= 0 || from >= text.size()) {
-    into.clear();
-    return;
+  if (len <= 0 || from >= text.size()) return {};
+  return text.substr(from, static_cast<std::size_t>(len));
+}
+// Sets a text, in place when the length is unchanged (the part may come from
+// the text itself).
+inline void setText(std::string& into, std::string_view part) {
+  if (into.size() == part.size()) {
+    if (!part.empty()) std::memmove(into.data(), part.data(), part.size());
+  } else {
+    into.assign(part.data(), part.size());
   }
-  into.assign(text.substr(from, static_cast<std::size_t>(len)));
+}
+// mid() into an existing text.
+inline void cut(std::string& into, std::string_view text, long long start, long long len) {
+  setText(into, midView(text, start, len));
 }
 // Lower-cases the letters A to Z only.
 std::string lowerAscii(std::string_view text);

@@ -78,6 +78,50 @@ TEST(FieldReader, CountThenRecords) {
   EXPECT_FALSE(h.io.files.isOpen());
 }
 
+// Fields of every length around the 16-byte steps of the scan, each stop
+// character, trailing blanks; the copy-free read gives the same texts.
+TEST(FieldReader, LongFieldsEndAtTheirStop) {
+  Headless h;
+  std::string bytes;
+  std::vector<std::string> fields;
+  for (std::size_t length = 0; length <= 40; ++length) {
+    for (const char* stop : {",", "\r\n", "\n", "\r"}) {
+      std::string field;
+      for (std::size_t k = 0; k < length; ++k) field += static_cast<char>('a' + k % 26);
+      fields.push_back(field);
+      bytes += field + (length % 3 == 0 ? " \t " : "") + stop;
+    }
+  }
+  h.writeFile("L.DAT", bytes);
+  for (bool view : {false, true}) {
+    ASSERT_TRUE(h.io.files.openInput("L.DAT"));
+    std::vector<std::string> got;
+    while (!h.io.files.atEnd() && got.size() < fields.size() + 1) {
+      got.push_back(view ? std::string(h.io.files.readFieldView()) : h.io.files.readField());
+    }
+    EXPECT_EQ(got, fields) << (view ? "view" : "copy");
+    h.io.files.close();
+  }
+  EXPECT_TRUE(h.errors.empty());
+}
+
+// A file read after a longer one holds its own bytes only.
+TEST(FieldReader, AShorterFileAfterALongerOne) {
+  Headless h;
+  h.writeFile("LONG.DAT", std::string(300, 'x') + "\r\n" + std::string(300, 'y') + "\r\n");
+  h.writeFile("SHORT.DAT", "ab\r\n\"quoted\"");
+  ASSERT_TRUE(h.io.files.openInput("LONG.DAT"));
+  EXPECT_EQ(h.io.files.readField(), std::string(300, 'x'));
+  h.io.files.close();
+  ASSERT_TRUE(h.io.files.openInput("SHORT.DAT"));
+  EXPECT_EQ(h.io.files.readField(), "ab");
+  EXPECT_EQ(h.io.files.readFieldView(), "quoted");
+  EXPECT_TRUE(h.io.files.atEnd());
+  EXPECT_EQ(h.io.files.readFieldView(), "");
+  EXPECT_EQ(h.errors, std::vector<int>{kInputPastEnd});
+  h.io.files.close();
+}
+
 TEST(Files, InputPastEndIsError62) {
   Headless h;
   h.writeFile("S.DAT", "3\r\nonly\r\n");

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sector_fixture.h"
 #include "tables/sector_column_offsets.h"
@@ -177,6 +179,41 @@ TEST_F(SectorRecordParser, EveryListedOffsetRowCutsItsOwnColumns) {
     EXPECT_EQ(r.worldCount, 9.0f) << row.fileName;
     EXPECT_EQ(r.allegiance, "Hl") << row.fileName;
     EXPECT_EQ(r.stellarData, "K5 IV") << row.fileName;
+  }
+}
+
+// Fields are cut in place: a record gives the same fields whatever record
+// was parsed before it (the luminosity digit aside, which carries over).
+TEST_F(SectorRecordParser, FieldsDoNotDependOnThePreviousRecord) {
+  auto fields = [](const SectorRecord& r) {
+    return std::vector<std::string>{r.text, r.nameField, r.starportClass, r.sizeChar, r.atmosphereChar,
+                                    r.hydrographicsChar, r.populationChar, r.governmentChar, r.lawChar,
+                                    r.techChar, r.remarks, r.taintChar, r.importanceField,
+                                    r.economicExtension, r.culturalExtension, r.bases, r.travelZone,
+                                    r.populationMultiplierChar, r.beltsChar, r.gasGiantsChar,
+                                    std::to_string(r.worldCount), r.allegiance, r.stellarData,
+                                    r.primaryStarCode, r.luminosityDigit};
+  };
+  const std::vector<std::pair<std::string, std::string>> records = {
+      {kCornerstone, "0-TEST.DAT"},
+      {"0305 Shortfall            E310100-5", "0-TEST.DAT"},
+      {"", "0-TEST.DAT"},
+      {kCornerstone + " M2 V  extra columns past the stellar data", "0-TEST.DAT"},
+      {shiftedRecord(-32, 0, 0, -1), "Interstellar Wars.DAT"},
+      {shiftedRecord(-14, -4, 5, 0), "Gvurrdon.DAT"},
+      {shiftedRecord(-14, -4, 5, 0).substr(0, 100), "Gvurrdon.DAT"},
+  };
+  for (const auto& before : records) {
+    for (const auto& record : records) {
+      parse(before.first, before.second);
+      const std::string digit = s.sectorRecord.luminosityDigit;
+      parse(record.first, record.second);
+      const auto after = fields(s.sectorRecord);
+      s.sectorRecord = {};
+      s.sectorRecord.luminosityDigit = digit;
+      parse(record.first, record.second);
+      EXPECT_EQ(after, fields(s.sectorRecord)) << '"' << before.first << "\" then \"" << record.first << '"';
+    }
   }
 }
 
