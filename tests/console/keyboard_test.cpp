@@ -80,9 +80,9 @@ TEST(LineEntry, DropsKeysThatWouldMakeTheEntryInvalid) {
       {" 7\r", true, "7", "", 7},
       {"13\b4\r", true, "14", "", 14},
       {"\b\b9\r", true, "9", "", 9},
-      {"Regina\r", false, "Regina", "Regina", 0},
-      {"Re,gi\"na\r", false, "Regina", "Regina", 0},
-      {"  Mora \r", false, "  Mora ", "Mora", 0},
+      {"Vantor\r", false, "Vantor", "Vantor", 0},
+      {"Va,nt\"or\r", false, "Vantor", "Vantor", 0},
+      {"  Veln \r", false, "  Veln ", "Veln", 0},
       {"ab\bc\r", false, "ac", "ac", 0},
       {"\r", false, "", "", 0},
   };

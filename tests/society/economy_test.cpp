@@ -32,7 +32,7 @@ class EconomyTest : public SocietyTest {
 
 TEST_F(EconomyTest, FullParagraph) {
   EXPECT_EQ(paragraph(),
-            " Regina is a agricultural, rich, highly important world, with average resources and an "
+            " Vantor is a agricultural, rich, highly important world, with average resources and an "
             "average labour force as well as an average infrastructure. The overall efficiency is "
             "high. The world generates 784 Resource units, which puts it in the 6% Range. The "
             "Homogeneity Rating is 60%, Acceptance reaches 71%, Strangeness is 50%, Symbols = 3.");
@@ -41,13 +41,13 @@ TEST_F(EconomyTest, FullParagraph) {
 
 TEST_F(EconomyTest, WithoutExtensionDataTheParagraphIsShort) {
   s().sectorRecord.importanceField = "  ";
-  EXPECT_EQ(paragraph(), " Regina is a agricultural, rich,  world.");
+  EXPECT_EQ(paragraph(), " Vantor is a agricultural, rich,  world.");
 }
 
 TEST_F(EconomyTest, WithoutTradeWordsOrExtensionDataTwoBlanksMeet) {
   s().sectorRecord.importanceField = "  ";
   s().currentWorld.tradeWordList.clear();
-  EXPECT_EQ(paragraph(), " Regina is a  world.");
+  EXPECT_EQ(paragraph(), " Vantor is a  world.");
 }
 
 struct ImportanceCase {

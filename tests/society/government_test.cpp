@@ -32,12 +32,12 @@ struct PopulationCase {
 
 TEST_F(GovernmentTest, PopulationSentenceCutsMillionsAndBillions) {
   const std::array<PopulationCase, 6> cases{{
-      {7, 1999999, "Regina has a population of 1.999 Million sentients. The world"},
-      {6, 1000000, "Regina has a population of 1 Million sentients. The world"},
-      {8, 123456789.0f, "Regina has a population of 123.456 Million sentients. The world"},
-      {9, 1500000000, "Regina has a population of 1.5 Billion sentients. The world"},
-      {5, 345678, "Regina has a population of 345678 sentients. The world"},
-      {1, 7, "Regina has a population of 7 sentients. The world"},
+      {7, 1999999, "Vantor has a population of 1.999 Million sentients. The world"},
+      {6, 1000000, "Vantor has a population of 1 Million sentients. The world"},
+      {8, 123456789.0f, "Vantor has a population of 123.456 Million sentients. The world"},
+      {9, 1500000000, "Vantor has a population of 1.5 Billion sentients. The world"},
+      {5, 345678, "Vantor has a population of 345678 sentients. The world"},
+      {1, 7, "Vantor has a population of 7 sentients. The world"},
   }};
   for (const PopulationCase& c : cases) {
     s().currentWorld.populationDigit = c.digit;
@@ -55,7 +55,7 @@ TEST_F(GovernmentTest, HeadingAndBalkanizedWorldWithoutStructure) {
   EXPECT_EQ(lines[1], "GOVERNMENT, ECONOMIC AND CULTURAL INFORMATION:");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3],
-            " Regina has a population of 25 Million sentients. The world is balkanized. Rival "
+            " Vantor has a population of 25 Million sentients. The world is balkanized. Rival "
             "governments compete for control. ");
   EXPECT_EQ(lines[4], "");
   EXPECT_EQ(lines.size(), 6u);  // the settlement paragraph closes the section
@@ -82,7 +82,7 @@ TEST_F(GovernmentTest, ParticipatingDemocracyAlwaysHasStructureTwo) {
   describeGovernment(s());
   const std::string paragraph = governmentParagraph();
   const std::string opening =
-      " Regina has a population of 25 Million sentients. The world's government is a "
+      " Vantor has a population of 25 Million sentients. The world's government is a "
       "participating Democracy. The people rule by popular vote. The entire population decides "
       "the acts of Government. In many cases, various qualifications will be established to "
       "lessen the participation of some classes of citizen. The authority is ";
@@ -181,19 +181,19 @@ class SettlementTest : public SocietyTest {
 };
 
 TEST_F(SettlementTest, PopulationDigitOneHasOneSettlement) {
-  EXPECT_EQ(settle(1, 40, 12), " Regina has only one settlement.");
+  EXPECT_EQ(settle(1, 40, 12), " Vantor has only one settlement.");
   EXPECT_EQ(h.io.random.draws(), 0u);
 }
 
 TEST_F(SettlementTest, OutpostsOnly) {
   h.io.random.setSeed(99);
-  EXPECT_EQ(settle(2, 500, 2), " Regina has 1 Outposts with hundreds of Inhabitants. ");
+  EXPECT_EQ(settle(2, 500, 2), " Vantor has 1 Outposts with hundreds of Inhabitants. ");
 }
 
 TEST_F(SettlementTest, TwoClassesJoinedByACommaAndNoneAfterTheLast) {
   h.io.random.setSeed(seedForFirstRoll(12));
   EXPECT_EQ(settle(6, 1001050, 6),
-            " Regina has 1 huge Cities with Millions of Inhabitants, 1 small Cities with thousands "
+            " Vantor has 1 huge Cities with Millions of Inhabitants, 1 small Cities with thousands "
             "of Inhabitants. ");
   EXPECT_EQ(h.io.random.draws(), 2u);
 }
@@ -221,10 +221,10 @@ TEST_F(SettlementTest, LastTechDigitOfFiveLowersEveryTarget) {
 
 TEST_F(SettlementTest, WorldsWhereNoClassFitsGetAPlainParagraph) {
   // At most 100 inhabitants: nothing fits an outpost.
-  EXPECT_EQ(settle(2, 100, 9), " Regina has only one settlement.");
+  EXPECT_EQ(settle(2, 100, 9), " Vantor has only one settlement.");
   // Tech level 1 builds no settlement class at all.
-  EXPECT_EQ(settle(6, 3000000, 1), " Regina has only scattered villages.");
-  EXPECT_EQ(settle(3, 50, 0), " Regina has only one settlement.");
+  EXPECT_EQ(settle(6, 3000000, 1), " Vantor has only scattered villages.");
+  EXPECT_EQ(settle(3, 50, 0), " Vantor has only one settlement.");
   EXPECT_EQ(h.io.random.draws(), 0u);
 }
 
@@ -232,7 +232,7 @@ TEST_F(SettlementTest, WorstCaseOutpostWorldFinishes) {
   // Population digit A with tech level 2: taking 100 off ten thousand
   // million no longer changes a 4-byte real.
   h.io.random.setSeed(1234);
-  EXPECT_EQ(settle(10, 10000000000.0f, 2), " Regina has 1E+08 Outposts with hundreds of Inhabitants. ");
+  EXPECT_EQ(settle(10, 10000000000.0f, 2), " Vantor has 1E+08 Outposts with hundreds of Inhabitants. ");
   EXPECT_EQ(s().society.unplacedPopulation, 0);
 }
 

@@ -22,7 +22,7 @@ class SocietyTest : public ::testing::Test {
     initReferenceTables(s());
     s().io->files.openOutput("report.txt");
     s().reportState.reportFile = 1;
-    s().currentWorld.worldName = "Regina";
+    s().currentWorld.worldName = "Vantor";
   }
 
   ProgramState& s() { return *state; }

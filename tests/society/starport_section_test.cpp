@@ -51,9 +51,9 @@ TEST_F(StarportSectionTest, WholeSectionOfAClassDPort) {
   s().portServices.landingRequirementsText = "To be cleared for landing, you need a bill of health.";
   auto& links = s().tradeLinks;
   links.mainRouteCount = 1;
-  links.mainRouteText = " Efate (J-1) 2Kt, 30P.";
+  links.mainRouteText = " Kesma (J-1) 2Kt, 30P.";
   links.minorRouteCount = 2;
-  links.minorRouteText = " Roup (J-2) 136t, 2P. Jenghe (J-3) 12t, 1P.";
+  links.minorRouteText = " Tarn (J-2) 136t, 2P. Pellor (J-3) 12t, 1P.";
   const std::vector<std::string> expected{
       "",
       "",
@@ -79,7 +79,7 @@ TEST_F(StarportSectionTest, WholeSectionOfAClassDPort) {
       "direction of all craft in the starport control zone; ground control directs craft from "
       "just after landing to just before takeoff, the tower handles all other movements.",
       "",
-      " During the flight from the jump point to Regina you encounter 1 x Tukera Long Liner "
+      " During the flight from the jump point to Vantor you encounter 1 x Tukera Long Liner "
       "(1000t),  1 x Ad Astra Class Liner (600t),  1 x Far Trader (400t),  1 x Free Trader "
       "(200t), altogether 4 vessels.",
       "",
@@ -88,9 +88,9 @@ TEST_F(StarportSectionTest, WholeSectionOfAClassDPort) {
       "",
       "DAILY freight and passenger amounts:",
       "",
-      " MAIN ROUTE: Efate (J-1) 2Kt, 30P.",
+      " MAIN ROUTE: Kesma (J-1) 2Kt, 30P.",
       "",
-      " MINOR ROUTE: Roup (J-2) 136t, 2P. Jenghe (J-3) 12t, 1P.",
+      " MINOR ROUTE: Tarn (J-2) 136t, 2P. Pellor (J-3) 12t, 1P.",
       "",
   };
   EXPECT_EQ(section(), expected);
@@ -142,13 +142,13 @@ TEST_F(StarportSectionTest, ArrivalsOnlyForQuietPorts) {
 TEST_F(StarportSectionTest, RoutesWithoutMinorRoutesHaveNoHeading) {
   auto& links = s().tradeLinks;
   links.mainRouteCount = 1;
-  links.mainRouteText = " Efate (J-1) 2Kt, 30P.";
+  links.mainRouteText = " Kesma (J-1) 2Kt, 30P.";
   links.feederRouteCount = 1;
-  links.feederRouteText = " Roup (J-2) 136t, 2P.";
+  links.feederRouteText = " Tarn (J-2) 136t, 2P.";
   const auto lines = section();
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[lines.size() - 4], " MAIN ROUTE: Efate (J-1) 2Kt, 30P.");
-  EXPECT_EQ(lines[lines.size() - 2], " FEEDER ROUTE: Roup (J-2) 136t, 2P.");
+  EXPECT_EQ(lines[lines.size() - 4], " MAIN ROUTE: Kesma (J-1) 2Kt, 30P.");
+  EXPECT_EQ(lines[lines.size() - 2], " FEEDER ROUTE: Tarn (J-2) 136t, 2P.");
   for (const std::string& line : lines) EXPECT_NE(line, "DAILY freight and passenger amounts:");
 }
 
@@ -223,9 +223,9 @@ TEST_F(StarportSectionTest, MiddleGradesNameTheirChannels) {
 
 TEST_F(StarportSectionTest, ApproachEncounters) {
   EXPECT_EQ(approach(0),
-            "During the flight from the jump point to Regina you encounter no other merchant ships.");
+            "During the flight from the jump point to Vantor you encounter no other merchant ships.");
   EXPECT_EQ(approach(1),
-            "During the flight from the jump point to Regina you encounter 1 x Tukera Long Liner "
+            "During the flight from the jump point to Vantor you encounter 1 x Tukera Long Liner "
             "(1000t),  1 x Ad Astra Class Liner (600t),  1 x Far Trader (400t),  1 x Free Trader "
             "(200t), altogether 4 vessels.");
   const auto& met = s().society.shipTypes.shipsMet;

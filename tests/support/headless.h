@@ -1,7 +1,7 @@
 // Headless console for tests.
 //
 //   wg::test::Headless h;             // fresh temp folder, fixed clock (noon)
-//   h.io.keyboard.pushScriptText("Regina\r");
+//   h.io.keyboard.pushScriptText("Vantor\r");
 //   h.dialogAnswers.push_back(false); // next error dialog answers No
 //   ... run code against h.io (or a ProgramState built on it) ...
 //   h.screenRow(3);                   // row 3 without trailing blanks

@@ -16,7 +16,7 @@ namespace wg::test {
 // A record in the base column layout (a file without column offsets).
 struct RecordFields {
   std::string hex = "1910";
-  std::string name = "Regina";
+  std::string name = "Vantor";
   std::string uwp = "A788899-C";  // columns 27-35
   std::string remarks;            // from column 37; column 50 is the taint character
   std::string taint = " ";

@@ -131,12 +131,12 @@ TEST_F(DecodeTest, CapitalCodesLastOneDecidesInEitherCase) {
 
 TEST_F(DecodeTest, BaseSentenceFollowsTheWorldName) {
   const std::vector<std::pair<const char*, std::string>> cases = {
-      {"NS", "Regina hosts an Imperial Naval as well as a Scout Base."},
-      {"S ", "Regina hosts a Scout Base."},
-      {"NW", "Regina hosts an Imperial Naval Base and a Scout Way Station."},
-      {"D ", "Regina has an Imperial Depot spanning the whole system."},
-      {"W ", "Regina hosts a X-Boat Way Station."},
-      {"T ", "Regina is a Terminus World."},
+      {"NS", "Vantor hosts an Imperial Naval as well as a Scout Base."},
+      {"S ", "Vantor hosts a Scout Base."},
+      {"NW", "Vantor hosts an Imperial Naval Base and a Scout Way Station."},
+      {"D ", "Vantor has an Imperial Depot spanning the whole system."},
+      {"W ", "Vantor hosts a X-Boat Way Station."},
+      {"T ", "Vantor is a Terminus World."},
       {"  ", ""},
       {" S", ""},
       {"ns", ""},

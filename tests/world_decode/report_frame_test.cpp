@@ -134,7 +134,7 @@ TEST_F(ParagraphTest, ShortWordThenBlankFreeStretch) {
 
 TEST(ReportFileName, FirstThirtyFiveCharactersKeepTheirBlanks) {
   const std::string record = makeRecord(RecordFields{});
-  EXPECT_EQ(reportFileNameFor(record), "1910 Regina" + std::string(15, ' ') + "A788899-C.rtf");
+  EXPECT_EQ(reportFileNameFor(record), "1910 Vantor" + std::string(15, ' ') + "A788899-C.rtf");
   EXPECT_EQ(reportFileNameFor("0101 Ab"), "0101 Ab.rtf");
   EXPECT_EQ(reportFileNameFor("0101 Dash-Name: it's \"odd\" (*?<>|)"), "0101 Dash-Name: it's \"odd\" (*?<>|).rtf");
   EXPECT_EQ(reportFileNameFor("0101 Caf\xc3\xa9"), "0101 Caf\xc3\xa9.rtf");
@@ -174,7 +174,7 @@ TEST_F(WorldReportTest, HeadingNoticeAndWorldList) {
   s.searchResults.matchTexts[4] = "not written";
   runReport();
 
-  const std::string name = "1910 Regina" + std::string(15, ' ') + "A788899-C.rtf";
+  const std::string name = "1910 Vantor" + std::string(15, ' ') + "A788899-C.rtf";
   EXPECT_EQ(s.reportState.reportFileName, name);
   ASSERT_TRUE(h.fileExists(name));
   const std::string heading = record.substr(5, 55) + "\r\n\r\n1910 Spinward Marches\r\n\r\n\r\n" +

@@ -17,7 +17,7 @@ class DialogueTest : public PhysicsTest {
  protected:
   void SetUp() override {
     s.sectorData.fileName = "Spinward Marches.DAT";
-    s.sectorData.lines[3] = recordLine("Regina", 109, 'A');
+    s.sectorData.lines[3] = recordLine("Vantor", 109, 'A');
     s.sectorData.lineCount = 3;
     s.sectorData.chosenLine = 3;
   }
@@ -28,7 +28,7 @@ TEST_F(DialogueTest, AnswerYesReadsTheFourValues) {
   askUserOverrides(s);
   const std::string expected[] = {
       "",
-      " 1910 Regina               A788899-C Ri",  // first 38 characters
+      " 1910 Vantor               A788899-C Ri",  // first 38 characters
       "A",
       " Do you want to change randomized values? Y/N",
       "",

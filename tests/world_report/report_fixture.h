@@ -103,7 +103,7 @@ class ReportTest : public ::testing::Test {
   // A world of size 7, standard air, hydrographics 7 around a G2 V star in
   // orbit 3: year 1, day 24 hours, tilt 23.5, 15 degrees.
   void makeEarthLikeWorld() {
-    w.worldName = "Regina";
+    w.worldName = "Vantor";
     w.worldSize = 7;
     w.atmosphereCode = 6;
     w.hydrographics = 7;

@@ -16,12 +16,12 @@ TEST_F(SolarSystem, WholeSectionOfAnEarthLikeWorld) {
       "",
       "THE SOLAR SYSTEM, PLANETARY DATA:",
       "",
-      " Regina's sun is a Yellow Star (G2 V). It has a Mass of 1 and a Luminosity of .99. It's perceived size is "
-      "100% SOL. The system has 8 worlds, 2 of which are gas giants and 1 asteroid belt. Regina circles its sun in "
+      " Vantor's sun is a Yellow Star (G2 V). It has a Mass of 1 and a Luminosity of .99. It's perceived size is "
+      "100% SOL. The system has 8 worlds, 2 of which are gas giants and 1 asteroid belt. Vantor circles its sun in "
       "Orbit 3, at a distance of 149.6 Million kilometers, one year has a duration of 365.25 planetary days of 24 "
       "hours, each. The planetary axis is tilted 23.5" +
           kDeg +
-          ". The majority of Regina's surface is covered by water, with the exception of 2 major Continents, 3 "
+          ". The majority of Vantor's surface is covered by water, with the exception of 2 major Continents, 3 "
           "minor Continents, 6 major Isles, 8 Archipelagos. The system is flagged as an Amber Zone.",
       "",
       "Density            :    1.05 Molten Core",
@@ -41,10 +41,10 @@ TEST_F(SolarSystem, WholeSectionOfAnEarthLikeWorld) {
 TEST_F(SolarSystem, PrimaryOnlyForMoreThanOneStar) {
   s.sectorRecord.stellarData = "G2 III";
   writeSolarSystemData(s);
-  EXPECT_EQ(s.reportState.reportText.rfind("Regina's sun is a Yellow Star (G2 III). It has", 0), 0u);
+  EXPECT_EQ(s.reportState.reportText.rfind("Vantor's sun is a Yellow Star (G2 III). It has", 0), 0u);
   s.sectorRecord.stellarData = "G2 V M4";
   writeSolarSystemData(s);
-  EXPECT_EQ(s.reportState.reportText.rfind("Regina's primary sun is a Yellow Star (G2 V M4). It has", 0), 0u);
+  EXPECT_EQ(s.reportState.reportText.rfind("Vantor's primary sun is a Yellow Star (G2 V M4). It has", 0), 0u);
 }
 
 TEST_F(SolarSystem, PerceivedSizeAndOrbitDistanceUseTheRoundedOrbit) {
@@ -57,7 +57,7 @@ TEST_F(SolarSystem, PerceivedSizeAndOrbitDistanceUseTheRoundedOrbit) {
   const std::string& text = s.reportState.reportText;
   EXPECT_TRUE(contains(text, "It's perceived size is 128% SOL. ")) << text;
   EXPECT_TRUE(contains(text,
-                       "Regina circles its sun in Orbit 2.5, at a distance of 104.71 Million kilometers, one year "
+                       "Vantor circles its sun in Orbit 2.5, at a distance of 104.71 Million kilometers, one year "
                        "has a duration of 273.93 planetary days of 16.66 hours, each."))
       << text;
 }
@@ -84,7 +84,7 @@ TEST_F(SolarSystem, SmallBodiesHaveNoOrbitYearOrTilt) {
     w.worldSize = size;
     writeSolarSystemData(s);
     const std::string& text = s.reportState.reportText;
-    EXPECT_TRUE(contains(text, "asteroid belt.  The majority of Regina's surface")) << size << ": " << text;
+    EXPECT_TRUE(contains(text, "asteroid belt.  The majority of Vantor's surface")) << size << ": " << text;
     EXPECT_FALSE(contains(text, "circles")) << size;
     EXPECT_FALSE(contains(text, "tilted")) << size;
   }
@@ -188,14 +188,14 @@ class Surface : public ReportTest {
 TEST_F(Surface, WaterWorldWithoutSurfaceArea) {
   for (int die : {5, 6}) {
     EXPECT_EQ(surface(10, {die}),
-              " The majority of Regina's surface is covered by water, there is no significant surface area.");
+              " The majority of Vantor's surface is covered by water, there is no significant surface area.");
     EXPECT_EQ(h.io.random.draws(), 1u);
   }
   EXPECT_EQ(reportLines(), (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(Surface, DryLandWorlds) {
-  const std::string land = " The majority of Regina's surface is covered by land,";
+  const std::string land = " The majority of Vantor's surface is covered by land,";
   for (int die : {1, 2}) EXPECT_EQ(surface(0, {die}), land + " there is no significant body of water.");
   for (int die : {3, 4, 5}) {
     EXPECT_EQ(surface(0, {die}),
@@ -209,7 +209,7 @@ TEST_F(Surface, DryLandWorlds) {
 }
 
 TEST_F(Surface, LandWorldAboveRow18HasOneMajorOcean) {
-  const std::string land = " The majority of Regina's surface is covered by land, with the exception of";
+  const std::string land = " The majority of Vantor's surface is covered by land, with the exception of";
   for (int die : {4, 5, 6}) {
     EXPECT_EQ(surface(5, {die, 6, 1, 1, 1}), land + " one major Ocean, 2 scattered Lakes.") << die;
   }
@@ -218,14 +218,14 @@ TEST_F(Surface, LandWorldAboveRow18HasOneMajorOcean) {
 }
 
 TEST_F(Surface, LandCountsAndTheDoubleBlankOfOneMinorOcean) {
-  const std::string land = " The majority of Regina's surface is covered by land, with the exception of";
+  const std::string land = " The majority of Vantor's surface is covered by land, with the exception of";
   // Row 13: major 1D6 - 1, minor 1D6 - 1, seas 3 x 1D6 - 3, lakes 2 x 1D6.
   EXPECT_EQ(surface(3, {4, 1, 2, 2, 1}), land + "  one minor Ocean, 3 small Seas, 2 scattered Lakes.");
   EXPECT_EQ(surface(3, {4, 2, 4, 1, 6}), land + " one major Ocean, 3 minor Oceans, 12 scattered Lakes.");
 }
 
 TEST_F(Surface, WaterCounts) {
-  const std::string water = " The majority of Regina's surface is covered by water, with the exception of";
+  const std::string water = " The majority of Vantor's surface is covered by water, with the exception of";
   // Row 25: major 1D6 - 1, minor 1D6, isles 3 x 1D6 - 3, archipelagos 2 x 1D6.
   EXPECT_EQ(surface(7, {4, 1, 1, 2, 3}), water + " one minor Continent,  3 major Isles, 6 Archipelagos.");
   EXPECT_EQ(surface(7, {4, 2, 5, 1, 1}), water + " one major Continent, 5 minor Continents, 2 Archipelagos.");
