@@ -667,12 +667,6 @@ std::size_t DataList::size() const { return items_.size(); }
 
 // ================================================================ random
 
-Real Random::rnd() {
-  seed_ = static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * 16598013u + 12820163u) & 0xFFFFFFu);
-  ++draws_;
-  return static_cast<Real>(seed_) / 16777216.0f;
-}
-
 void Random::randomize(double seed) {
   std::uint64_t bits = std::bit_cast<std::uint64_t>(seed);
   auto upper = static_cast<std::uint32_t>(bits >> 32);
@@ -845,19 +839,6 @@ std::string Platform::inputText(std::string_view prompt) {
 
 Real Platform::inputNumber(std::string_view prompt) {
   return store(textValue(lineEntry(*this, prompt, true)));
-}
-
-int Platform::d6() { return static_cast<int>(intFloor(static_cast<Expr>(random.rnd()) * 6)) + 1; }
-
-int Platform::roll2d6() {
-  int a = d6();
-  return a + d6();
-}
-
-int Platform::roll3d6() {
-  int a = d6();
-  int b = d6();
-  return a + b + d6();
 }
 
 // ================================================================ current platform

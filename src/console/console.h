@@ -216,7 +216,16 @@ class DataList {
 class Random {
  public:
   static constexpr std::uint32_t kInitialSeed = 327680;
-  Real rnd();                  // next draw in [0, 1)
+  // Next draw in [0, 1): seed / 2^24 as a 4-byte real.
+  Real rnd() {
+    step();
+    return static_cast<Real>(seed_) / 16777216.0f;
+  }
+  // INT(draw * sides) + 1, exact on the 24-bit draw.
+  int die(int sides) {
+    step();
+    return static_cast<int>((static_cast<std::uint64_t>(seed_) * static_cast<std::uint64_t>(sides)) >> 24) + 1;
+  }
   void randomize(double seed); // fold of the 8-byte value into bits 8..23
   void setSeed(std::uint32_t seed);
   std::uint32_t seed() const;
@@ -224,6 +233,10 @@ class Random {
   void reset();
 
  private:
+  void step() {
+    seed_ = static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * 16598013u + 12820163u) & 0xFFFFFFu);
+    ++draws_;
+  }
   std::uint32_t seed_ = kInitialSeed;
   std::uint64_t draws_ = 0;
 };
@@ -279,9 +292,16 @@ class Platform {
   Real inputNumber(std::string_view prompt);  // empty entry reads 0
 
   // Dice: INT(RND * 6) + 1 and sums of such dice.
-  int d6();
-  int roll2d6();
-  int roll3d6();
+  int d6() { return random.die(6); }
+  int roll2d6() {
+    const int a = d6();
+    return a + d6();
+  }
+  int roll3d6() {
+    const int a = d6();
+    const int b = d6();
+    return a + b + d6();
+  }
 
  private:
   ErrorDialog dialog_;

@@ -29,44 +29,6 @@ const tables::GovernmentRow& governmentRow(Real code) {
 
 bool isBareGovernmentName(Real code) { return code >= 16; }
 
-// The two dice of one placement pass. The first passes draw through the
-// platform; a placement that runs on longer continues with a copy of the
-// platform's generator (same formula, same state) and hands the state back
-// at the end, so the draws are the same either way.
-class PassDice {
- public:
-  static constexpr std::uint64_t kPlatformPasses = 1u << 16;
-
-  explicit PassDice(console::Platform& io) : io_(io) {}
-
-  int roll2d6() {
-    if (!local_) {
-      if (++passes_ <= kPlatformPasses) return io_.roll2d6();
-      local_ = true;
-      seed_ = io_.random.seed();
-    }
-    const int first = die();
-    return first + die();
-  }
-
-  // Leaves the platform's generator where the draws have taken it.
-  void finish() {
-    if (local_) io_.random.setSeed(seed_);
-  }
-
- private:
-  int die() {
-    seed_ = static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * 16598013u + 12820163u) &
-                                       0xFFFFFFu);
-    return static_cast<int>((static_cast<std::uint64_t>(seed_) * 6u) >> 24) + 1;
-  }
-
-  console::Platform& io_;
-  std::uint64_t passes_ = 0;
-  bool local_ = false;
-  std::uint32_t seed_ = 0;
-};
-
 // A pass draws twice, and the generator repeats after 2^24 draws: a
 // placement whose unplaced population has not moved for this many passes is
 // back in a state it has been in before and would go round for ever.
@@ -247,7 +209,6 @@ void writeSettlements(ProgramState& s) {
   Real unplaced = w.populationFigure;
   Real placed = 0;
   int passRoll = 0;
-  PassDice dice(*s.io);
   bool ended = false;
   // A figure that some class can bring down stays so while it falls (the
   // classes that can take settlements run down to the outposts, and a
@@ -258,7 +219,7 @@ void writeSettlements(ProgramState& s) {
   std::uint64_t passesWithoutChange = 0;
   std::uint64_t passes = 0;
   while (shrinkable && passesWithoutChange < kPassesPerGeneratorCycle && passes++ < kMaxPlacementPasses) {
-    passRoll = dice.roll2d6();
+    passRoll = s.io->roll2d6();
     const Real before = unplaced;
     const Real placedBefore = placed;
     // Rows in order whose roll target and tech level the pass meets.
@@ -280,7 +241,6 @@ void writeSettlements(ProgramState& s) {
       ++passesWithoutChange;
     }
   }
-  dice.finish();
 
   // A placement that could not end: the rest of the population goes to the
   // largest classes that can take it, or, where no class can, the world is
