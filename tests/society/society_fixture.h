@@ -35,19 +35,7 @@ class SocietyTest : public ::testing::Test {
 
   // The report's lines, without their CR LF.
   std::vector<std::string> reportLines() {
-    const std::string text = report();
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-      const std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) {
-        lines.push_back(text.substr(start));
-        break;
-      }
-      lines.push_back(text.substr(start, end - start));
-      start = end + 2;
-    }
-    return lines;
+    return crlfLines(report());
   }
 
   // A seed whose first 2D6 is the given roll.

@@ -68,4 +68,14 @@ void Headless::copyDataFiles() const {
   }
 }
 
+std::vector<std::string> crlfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start) + "<no line end>");
+  return lines;
+}
+
 }  // namespace wg::test

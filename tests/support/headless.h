@@ -46,4 +46,8 @@ class Headless {
   void copyDataFiles() const;
 };
 
+// The lines of a file written with CR LF line ends, without them. Text after
+// the last CR LF comes last, marked "<no line end>".
+std::vector<std::string> crlfLines(const std::string& bytes);
+
 }  // namespace wg::test

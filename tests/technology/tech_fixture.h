@@ -83,13 +83,8 @@ class TechTest : public ::testing::Test {
     writeTechLevelSection(*s);
     h.io.files.close();
     const std::string bytes = h.readFile("section.rtf");
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      lines.push_back(bytes.substr(start, end - start));
-    }
-    EXPECT_EQ(start, bytes.size()) << "text after the last line end";
-    return lines;
+    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << "text after the last line end";
+    return crlfLines(bytes);
   }
 
   Headless h;

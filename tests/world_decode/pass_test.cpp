@@ -19,15 +19,6 @@ std::vector<std::string> reportFiles(const Headless& h) {
   return names;
 }
 
-std::vector<std::string> lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    out.push_back(bytes.substr(start, end - start));
-  }
-  return out;
-}
-
 const char* const kNamePrompt = " Enter the Worlds name (partial names are OK, capitalization is not needed)";
 
 TEST(WholePass, NameSearchWritesReportAndEmptyWorldList) {
@@ -39,7 +30,7 @@ TEST(WholePass, NameSearchWritesReportAndEmptyWorldList) {
 
   const std::string name = "0119 Tyneil" + std::string(15, ' ') + "B140878-7.rtf";
   ASSERT_EQ(reportFiles(h), std::vector<std::string>{name});
-  const auto report = lines(h.readFile(name));
+  const auto report = crlfLines(h.readFile(name));
   ASSERT_GE(report.size(), 7u);
   EXPECT_EQ(report[0].rfind("Tyneil" + std::string(15, ' ') + "B140878-7 ", 0), 0u);
   EXPECT_EQ(report[1], "");
@@ -60,7 +51,7 @@ TEST(WholePass, RangeSearchWritesOneWorldListLinePerMatch) {
   h.io.keyboard.pushScriptText("2\rn");
   EXPECT_EQ(runProgram(h.io), 0);
 
-  const auto list = lines(h.readFile("Worldlist.txt"));
+  const auto list = crlfLines(h.readFile("Worldlist.txt"));
   ASSERT_EQ(list.size(), 3u);
   const auto reports = reportFiles(h);
   ASSERT_EQ(reports.size(), 1u);

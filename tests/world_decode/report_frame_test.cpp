@@ -9,16 +9,8 @@ namespace wg::test {
 namespace {
 
 std::vector<std::string> splitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) break;
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-  return lines;
+  EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << "every line ends with CR LF";
+  return crlfLines(bytes);
 }
 
 std::string repeat(const std::string& piece, int times) {

@@ -45,20 +45,6 @@ inline int gasRollOfSeed(std::uint32_t seed) {
   return static_cast<int>(std::floor(double(r.rnd()) * 9)) + 1;
 }
 
-inline std::vector<std::string> splitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      if (start < bytes.size()) lines.push_back(bytes.substr(start) + "<no line end>");
-      return lines;
-    }
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-}
-
 class ReportTest : public ::testing::Test {
  protected:
   Headless h;
@@ -147,7 +133,7 @@ class ReportTest : public ::testing::Test {
 
   std::vector<std::string> reportLines() {
     h.io.files.close();
-    return splitLines(h.readFile("report.txt"));
+    return crlfLines(h.readFile("report.txt"));
   }
 
   std::string reportBytes() {
