@@ -377,7 +377,8 @@ bool plainName(std::string_view name) {
 }
 }  // namespace
 
-bool Files::openInput(std::string_view name) {
+// File number 1 must be free and the name a plain name in the folder.
+bool Files::mayOpen(std::string_view name) {
   if (mode_ != Mode::Closed) {
     platform_.raiseError(kFileAlreadyOpen);
     return false;
@@ -386,6 +387,11 @@ bool Files::openInput(std::string_view name) {
     platform_.raiseError(kBadFileNameError);
     return false;
   }
+  return true;
+}
+
+bool Files::openInput(std::string_view name) {
+  if (!mayOpen(name)) return false;
   auto path = folder_ / std::string(name);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
@@ -420,14 +426,7 @@ bool Files::openInput(std::string_view name) {
 }
 
 bool Files::openOutput(std::string_view name) {
-  if (mode_ != Mode::Closed) {
-    platform_.raiseError(kFileAlreadyOpen);
-    return false;
-  }
-  if (!plainName(name)) {
-    platform_.raiseError(kBadFileNameError);
-    return false;
-  }
+  if (!mayOpen(name)) return false;
   auto path = folder_ / std::string(name);
   auto part = folder_ / ("." + std::string(name) + ".part");
   std::error_code ec;

@@ -182,6 +182,7 @@ class Files {
  private:
   int get();
   int peek();
+  bool mayOpen(std::string_view name);
   bool readyToRead();
   void skipLineEnd();
   class Platform& platform_;
