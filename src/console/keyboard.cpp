@@ -1,0 +1,112 @@
+#include "console/keyboard.h"
+
+#include <chrono>
+
+#include "console/errors.h"
+
+namespace wg::console {
+
+bool Keyboard::push(std::string key) {
+  if (key.empty()) return false;
+  {
+    std::lock_guard lock(mutex_);
+    if (buffer_.size() >= kCapacity) return false;
+    buffer_.push_back(std::move(key));
+  }
+  cv_.notify_all();
+  return true;
+}
+
+void Keyboard::pushScript(const std::vector<std::string>& keys) {
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& k : keys) {
+      if (!k.empty()) script_.push_back(k);
+    }
+  }
+  cv_.notify_all();
+}
+
+void Keyboard::pushScriptText(std::string_view text) {
+  std::vector<std::string> keys;
+  for (char c : text) keys.emplace_back(1, c);
+  pushScript(keys);
+}
+
+void Keyboard::setStarvedHandler(std::function<void()> handler) {
+  std::lock_guard lock(mutex_);
+  starved_ = std::move(handler);
+}
+
+std::string Keyboard::inkey() {
+  std::unique_lock lock(mutex_);
+  if (closed_) throw EndProgram{0};
+  if (buffer_.empty() && !script_.empty()) {
+    buffer_.push_back(std::move(script_.front()));
+    script_.pop_front();
+  }
+  if (buffer_.empty()) {
+    if (starved_) {
+      auto handler = starved_;
+      lock.unlock();
+      handler();
+      return {};
+    }
+    // Polling loops should not spin: give a key a moment to arrive.
+    cv_.wait_for(lock, std::chrono::milliseconds(2));
+    if (closed_) throw EndProgram{0};
+    if (buffer_.empty()) return {};
+  }
+  std::string k = std::move(buffer_.front());
+  buffer_.pop_front();
+  return k;
+}
+
+std::string Keyboard::waitKey() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (closed_) throw EndProgram{0};
+    if (buffer_.empty() && !script_.empty()) {
+      buffer_.push_back(std::move(script_.front()));
+      script_.pop_front();
+    }
+    if (!buffer_.empty()) {
+      std::string k = std::move(buffer_.front());
+      buffer_.pop_front();
+      return k;
+    }
+    if (starved_) {
+      auto handler = starved_;
+      lock.unlock();
+      handler();
+      lock.lock();
+      if (!buffer_.empty() || !script_.empty() || closed_) continue;
+    }
+    cv_.wait(lock);
+  }
+}
+
+void Keyboard::clear() {
+  std::lock_guard lock(mutex_);
+  buffer_.clear();
+}
+
+void Keyboard::close() {
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  cv_.notify_all();
+}
+
+bool Keyboard::closed() const {
+  std::lock_guard lock(mutex_);
+  return closed_;
+}
+
+std::size_t Keyboard::waiting() const {
+  std::lock_guard lock(mutex_);
+  return buffer_.size();
+}
+
+}  // namespace wg::console

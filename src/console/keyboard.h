@@ -1,0 +1,53 @@
+// The keyboard buffer: at most 15 waiting keys, read in order.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wg::console {
+
+// A key is "" (none), one character, or "\0" followed by the scan code.
+inline std::string extendedKey(std::uint8_t scanCode) {
+  return std::string(1, '\0') + static_cast<char>(scanCode);
+}
+
+class Keyboard {
+ public:
+  static constexpr std::size_t kCapacity = 15;
+
+  // From the window (or a test): queue a key; dropped when 15 are waiting.
+  bool push(std::string key);
+  // Tests: keys fed one at a time into the buffer whenever the program asks
+  // for a key and the buffer is empty, so long scripts keep FIFO rules.
+  void pushScript(const std::vector<std::string>& keys);
+  void pushScriptText(std::string_view text);  // one key per character
+  // Called when the program waits and neither buffer nor script has a key.
+  // Headless tests use it to stop a run that waits for input it never gets.
+  void setStarvedHandler(std::function<void()> handler);
+
+  // Read without waiting: "" when no key is there (after a pause of a few
+  // milliseconds, so polling loops do not spin; with a starved handler set,
+  // the handler is called instead).
+  std::string inkey();
+  std::string waitKey();  // blocks until a key is there
+  void clear();
+  void close();           // window closed: waits end the program
+  bool closed() const;
+  std::size_t waiting() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<std::string> buffer_;
+  std::deque<std::string> script_;
+  std::function<void()> starved_;
+  bool closed_ = false;
+};
+
+}  // namespace wg::console
