@@ -2,7 +2,9 @@
 # Builds the libFuzzer targets in build-fuzz (clang, ASan + UBSan, coverage)
 # and runs each one for a bounded time on its seed corpus. Exits non-zero when
 # a target crashes, hangs, leaks or breaks one of its checks; the input that
-# did it is left in build-fuzz/artifacts/<target>/.
+# did it is left in build-fuzz/artifacts/<target>/. Before fuzzing, each target
+# replays the kept findings in fuzz/repro/<target>/ and fuzz/repro/all_targets/
+# once; a finding that comes back fails the run.
 #
 #   tools/fuzz.sh                      every target, FUZZ_SECONDS (20) each
 #   tools/fuzz.sh paragraph            only the named targets
@@ -31,11 +33,23 @@ mkdir -p "$TMPDIR"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 failed=()
+shopt -s nullglob
 for t in "${targets[@]}"; do
   seeds="$root/fuzz/corpus/$t"
   work="$build/corpus/$t"        # new inputs go here, the seed corpus stays as it is
   artifacts="$build/artifacts/$t/"
   mkdir -p "$work" "$artifacts" "$seeds"
+  repro=("$root/fuzz/repro/$t"/* "$root/fuzz/repro/all_targets"/*)
+  if [ ${#repro[@]} -gt 0 ]; then
+    echo "=== fuzz_$t: ${#repro[@]} kept findings"
+    if ! "$build/bin/fuzz_$t" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts" "${repro[@]}" \
+        2>"$build/fuzz_$t.repro.log"; then
+      failed+=("$t")
+      tail -n 60 "$build/fuzz_$t.repro.log"
+      echo "=== fuzz_$t FAILED on a kept finding"
+      continue
+    fi
+  fi
   echo "=== fuzz_$t: ${seconds}s"
   if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "$seeds" 2>"$build/fuzz_$t.log"; then
