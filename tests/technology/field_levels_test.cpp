@@ -2,6 +2,7 @@
 // of draws.
 #include <algorithm>
 
+#include "support/case_text.h"
 #include "technology/tech_fixture.h"
 
 namespace wg::test {
@@ -13,6 +14,12 @@ struct AllSevensCase {
   Real hydrographics;
   Real transportation, water, air, space;
 };
+
+void PrintTo(const AllSevensCase& c, std::ostream* out) {
+  *out << c.name << ": starport " << c.starport << ", hydrographics " << caseText(c.hydrographics)
+       << ", transportation " << caseText(c.transportation) << ", water " << caseText(c.water) << ", air "
+       << caseText(c.air) << ", space " << caseText(c.space);
+}
 
 class AllSevensTest : public TechTest, public ::testing::WithParamInterface<AllSevensCase> {};
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "report_fixture.h"
+#include "support/case_text.h"
 #include "tables/physical_report_tables.h"
 
 namespace wg::test {
@@ -54,6 +55,10 @@ struct SunCase {
   const char* opening;
 };
 
+void PrintTo(const SunCase& c, std::ostream* out) {
+  *out << "mass " << caseText(c.mass) << ", orbit " << caseText(c.orbit) << ", opening \"" << c.opening << '"';
+}
+
 class SunSize : public ReportTest, public ::testing::WithParamInterface<SunCase> {};
 
 TEST_P(SunSize, WordFromMassOverOrbitDistance) {
@@ -70,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SunCase{1.6999f, 3, "A huge yellow Sun "}, SunCase{1.7f, 3, "A gigantic yellow Sun "},
                       SunCase{10, 3, "A gigantic yellow Sun "},
                       // Orbit 2.5 reads the distance of orbit 2 (0.7), orbit 3.5 that of orbit 4 (1.6).
-                      SunCase{0.7f, 2.5f, "A yellow Sun "}, SunCase{1.6f, 3.5f, "A yellow Sun "}));
+                      SunCase{0.7f, 2.5f, "A yellow Sun "}, SunCase{1.6f, 3.5f, "A yellow Sun "}),
+    [](const ::testing::TestParamInfo<SunCase>& info) {
+      return "Mass" + caseNamePart(info.param.mass) + "_Orbit" + caseNamePart(info.param.orbit);
+    });
 
 TEST_F(FirstImpressions, WholeSkySunHasNoCloudsNorWind) {
   p.starMass = 3;  // 3 / 0.2 = 15

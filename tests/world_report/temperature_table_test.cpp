@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "report_fixture.h"
+#include "support/case_text.h"
 
 namespace wg::test {
 namespace {
@@ -201,6 +202,11 @@ struct DayCase {
   const char* noon;
 };
 
+void PrintTo(const DayCase& c, std::ostream* out) {
+  *out << "hours " << caseText(c.hours) << ", length \"" << c.length << "\", night \"" << c.night
+       << "\", medium \"" << c.medium << "\", noon \"" << c.noon << '"';
+}
+
 class DayLengthDiagram : public ReportTest, public ::testing::WithParamInterface<DayCase> {};
 
 TEST_P(DayLengthDiagram, HoursOfTheDay) {
@@ -227,7 +233,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, DayLengthDiagram,
                                            DayCase{1000, "%1000: 0", "%208", "%417:00 and %833:00", "%625"},
                                            // Hours beyond 2^24 keep every digit (no 4-byte value between).
                                            DayCase{1e8f, "%100000000: 0", "%20833333", "%41666667:00 and %83333333:00",
-                                                   "%62500000"}));
+                                                   "%62500000"}),
+                         [](const ::testing::TestParamInfo<DayCase>& info) {
+                           return "Hours" + caseNamePart(info.param.hours);
+                         });
 
 // A day whose deepest-night hour lies just below a half on the long mantissa
 // but reaches the half once rounded to 4 bytes.
