@@ -112,12 +112,17 @@ void writeSolarSystemData(ProgramState& s) {
   text += ". ";
 
   if (w.worldSize >= 1) {
-    const Real yearInLocalDays =
-        store(intFloor(Expr(p.orbitalPeriod) * 365.25L * p.localDaysPerStandardDay * 100) / 100);
     text += w.worldName + " circles its sun in Orbit" + numberText(p.orbitNumber) + ", at a distance of" +
-            numberText(store(intFloor(Expr(orbitDistance) * 149.6L * 100) / 100)) + " Million kilometers,";
-    text += " one year has a duration of" + numberText(yearInLocalDays) + " planetary days of" +
-            numberText(store(intFloor(Expr(p.rotationPeriod) * 100) / 100)) + " hours, each.";
+            numberText(store(intFloor(Expr(orbitDistance) * 149.6L * 100) / 100)) + " Million kilometers";
+    // An endless year (a star without mass) has no length to state.
+    if (std::isfinite(p.orbitalPeriod)) {
+      const Real yearInLocalDays =
+          store(intFloor(Expr(p.orbitalPeriod) * 365.25L * p.localDaysPerStandardDay * 100) / 100);
+      text += ", one year has a duration of" + numberText(yearInLocalDays) + " planetary days of" +
+              numberText(store(intFloor(Expr(p.rotationPeriod) * 100) / 100)) + " hours, each.";
+    } else {
+      text += ".";
+    }
     if (p.axialTilt > 0) {
       text += " The planetary axis is tilted" + numberText(p.axialTilt) + std::string(kDegreeSign) + ".";
     }

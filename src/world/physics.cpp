@@ -1,5 +1,6 @@
 // Generation of the chosen world's star, body, air pressure, orbit and year.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "world/physics.h"
@@ -266,13 +267,13 @@ void generateAirPressure(ProgramState& s) {
     p.temperature = p.orbitTemperature;
   }
 
-  // Year. A star without mass (the table's M subgiants) gives no year rather
-  // than an infinite one.
+  // Year. Around a star without mass (the table's M subgiants) the year is
+  // endless: no figure of the report can name it.
   const Expr distance = s.physicalTables.orbitDistanceTable[p.orbitNumber];
   if (p.starMass != 0) {
     p.orbitalPeriod = store(std::sqrt(distance * distance * distance / p.starMass));
   } else {
-    p.orbitalPeriod = 0;
+    p.orbitalPeriod = std::numeric_limits<Real>::infinity();
   }
 
   if (p.givenTemperature > 0) p.temperature = p.givenTemperature;

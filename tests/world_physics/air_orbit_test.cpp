@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "physics_fixture.h"
 
@@ -227,16 +228,16 @@ TEST_F(AirTest, TypedTemperatureOnlyAboveZero) {
   EXPECT_EQ(s.physicalData.temperature, 12);
 }
 
-TEST_F(AirTest, MassLessSubgiantGetsNoYear) {
+TEST_F(AirTest, MassLessSubgiantGetsAnEndlessYear) {
   // An M subgiant reads mass 0 and luminosity 0: every orbit at -273, and
-  // no year instead of an infinite one.
+  // a year without end.
   generateUpToOrbit("M04", 6, 7);
   const auto& p = s.physicalData;
   EXPECT_EQ(p.luminosityClassWords, " Subgiant");
   EXPECT_EQ(p.starMass, 0);
   EXPECT_EQ(p.orbitNumber, 0);
   EXPECT_EQ(p.temperature, -273);
-  EXPECT_EQ(p.orbitalPeriod, 0);
+  EXPECT_EQ(p.orbitalPeriod, std::numeric_limits<float>::infinity());
   EXPECT_TRUE(h.errors.empty());
 }
 

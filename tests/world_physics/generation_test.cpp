@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "physics_fixture.h"
 
@@ -45,15 +46,18 @@ TEST_F(GenerationTest, EarthlikeWorld) {
   EXPECT_TRUE(h.errors.empty());
 }
 
-TEST_F(GenerationTest, MassLessSubgiantNeedsNoErrorLater) {
+TEST_F(GenerationTest, MassLessSubgiantHasAnEndlessYearAndNoError) {
   setWorld("M24", 8, 6, 7);
   generateWorldPhysics(s);
   const auto& p = s.physicalData;
   EXPECT_EQ(p.starMass, 0);
   EXPECT_EQ(p.temperature, -273);
-  EXPECT_EQ(p.orbitalPeriod, 0);
-  EXPECT_EQ(p.daysPerSeason, 0);
-  for (Real v : numbers()) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_EQ(p.orbitalPeriod, std::numeric_limits<Real>::infinity());
+  EXPECT_EQ(p.daysPerSeason, std::numeric_limits<Real>::infinity());
+  // Every other value stays a plain number.
+  int endless = 0;
+  for (Real v : numbers()) endless += std::isfinite(v) ? 0 : 1;
+  EXPECT_EQ(endless, 2);
   EXPECT_TRUE(h.errors.empty());
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "report_fixture.h"
 
 namespace wg::test {
@@ -95,6 +97,31 @@ TEST_F(SolarSystem, NoTiltSentenceWithoutTilt) {
   writeSolarSystemData(s);
   EXPECT_TRUE(contains(s.reportState.reportText, " hours, each. The majority of"));
   EXPECT_FALSE(contains(s.reportState.reportText, "tilted"));
+}
+
+TEST_F(SolarSystem, EndlessYearEndsTheOrbitSentenceAtTheDistance) {
+  // A star without mass: the year has no length, so its clause is left out.
+  struct Case {
+    float tilt;
+    const char* sentences;
+  } cases[] = {
+      {23.5f, "Vantor circles its sun in Orbit 3, at a distance of 149.6 Million kilometers. The planetary axis is "
+              "tilted 23.5\xB0. The majority of Vantor's surface"},
+      {0, "Vantor circles its sun in Orbit 3, at a distance of 149.6 Million kilometers. The majority of Vantor's "
+          "surface"},
+  };
+  for (const auto& c : cases) {
+    p.starMass = 0;
+    p.orbitalPeriod = std::numeric_limits<float>::infinity();
+    p.axialTilt = c.tilt;
+    h.io.random.setSeed(99);
+    writeSolarSystemData(s);
+    const std::string& text = s.reportState.reportText;
+    EXPECT_TRUE(contains(text, c.sentences)) << c.tilt << ": " << text;
+    EXPECT_FALSE(contains(text, "year")) << c.tilt;
+    EXPECT_FALSE(contains(text, "hours")) << c.tilt;
+  }
+  EXPECT_TRUE(h.errors.empty());
 }
 
 TEST_F(SolarSystem, NativeLifeAndTravelZone) {
