@@ -33,9 +33,10 @@ bool isBareGovernmentName(Real code) { return code >= 16; }
 // placement whose unplaced population has not moved for this many passes is
 // back in a state it has been in before and would go round for ever.
 constexpr std::uint64_t kPassesPerGeneratorCycle = 1u << 23;
-// Far more passes than any world of population digit A or below needs; only
-// populations of thousands of billions at high tech levels reach it.
-constexpr std::uint64_t kMaxPlacementPasses = std::uint64_t{1} << 25;
+// A last guard, never reached by a placement that ends: the longest of those
+// (a figure of 2^54 at tech level 9 or more, where at first only the class of
+// a billion inhabitants can bring it down) takes about 5.9e8 passes.
+constexpr std::uint64_t kMaxPlacementPasses = std::uint64_t{1} << 30;
 
 void appendSettlementEntry(std::string& text, Real count, std::string_view classText) {
   if (!text.empty()) text += ",";

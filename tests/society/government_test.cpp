@@ -1,4 +1,6 @@
 #include <array>
+#include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "society_fixture.h"
@@ -247,15 +249,64 @@ TEST_F(SettlementTest, StuckPlacementSpreadsTheRestOverTheLargestClass) {
 }
 
 TEST_F(SettlementTest, HugePopulationAtHighTechIsPlacedInBoundedPasses) {
-  // Population digit F at tech level 13: the loop would take thousands of
-  // millions of passes; after the bound the rest goes to the largest classes.
+  // Population digit G at tech level 13: above 2^54 not even a billion can
+  // be taken off a 4-byte real, so the loop could never end; the whole
+  // figure goes to the largest classes at once.
   h.io.random.setSeed(7);
-  settle(15, 9.0e15f, 13);
+  settle(16, 9.0e16f, 13);
   const auto& count = s().society.settlementClasses.settlementCount;
   EXPECT_GT(count[0], 0);
   EXPECT_LT(s().society.unplacedPopulation, 1e9f);
   EXPECT_NE(s().reportState.paragraphText.find("Inhabitants"), std::string::npos);
+  EXPECT_EQ(h.io.random.draws(), 0u);
 }
+
+// Placements of tens of millions of passes, which end by the loop's own rule
+// long after the counts have stopped growing at 2^24. The expected texts and
+// seeds come from the plain loop without any bound
+// (tools/settlement_reference.cpp).
+struct LongPlacementCase {
+  const char* name;
+  float digit;
+  float figure;
+  float tech;
+  const char* paragraph;
+  std::uint32_t seedAfter;
+};
+
+void PrintTo(const LongPlacementCase& c, std::ostream* out) {
+  *out << c.name << ": figure " << c.figure << ", tech level " << c.tech;
+}
+
+class LongPlacement : public SettlementTest, public ::testing::WithParamInterface<LongPlacementCase> {};
+
+constexpr const char* kThreeFullClasses =
+    " Vantor has 1.677722E+07 Cities with 10K+ Inhabitants, 1.677722E+07 small Cities with thousands of "
+    "Inhabitants, 1.677722E+07 Outposts with hundreds of Inhabitants. ";
+
+const LongPlacementCase kLongPlacements[] = {
+    {"TwoE11TechFour", 11, 2.0e11f, 4, kThreeFullClasses, 9505523},  // 33,561,817 passes
+    {"TwoPointSixE11TechFour", 11, 2.6e11f, 4, kThreeFullClasses, 16638295},  // 39,839,827
+    {"TwoPointSevenE11TechFour", 11, 2.7e11f, 4, kThreeFullClasses, 8240891},  // 40,886,349
+    {"TwoE12TechFive", 12, 2.0e12f, 5,
+     " Vantor has 1.623082E+07 large Cities with 100K+ Inhabitants, 1.677722E+07 Cities with 10K+ Inhabitants, "
+     "1.677722E+07 small Cities with thousands of Inhabitants, 1.677722E+07 Outposts with hundreds of "
+     "Inhabitants. ",
+     9853133},  // 38,956,302
+};
+
+TEST_P(LongPlacement, EndsWhereThePlainLoopEnds) {
+  const LongPlacementCase& c = GetParam();
+  h.io.random.setSeed(1);
+  EXPECT_EQ(settle(c.digit, c.figure, c.tech, 0), c.paragraph);
+  EXPECT_EQ(h.io.random.seed(), c.seedAfter);
+  EXPECT_LE(s().society.unplacedPopulation, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, LongPlacement, ::testing::ValuesIn(kLongPlacements),
+                         [](const ::testing::TestParamInfo<LongPlacementCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The placement as the loop states it, drawing through the platform.
 struct ReferencePlacement {
