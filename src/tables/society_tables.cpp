@@ -253,18 +253,14 @@ const std::array<std::string_view, 11> kClassETexts{
     "The port consists of spaces for several small starships to set down,",
     " with one area large enough for a starship of up to 1,000 dtons, to put down without "
     "undue risk.",
-    " The headquarters is an office module taken from a modular cutter.",
-    " The office operates the landing lights and the approach beacon and handles the paperwork "
-    "on transient vessels,",
-    " it also stores cargo of Imperial concern (mail, mostly) and gives passengers a place to "
-    "wait out of the rain or vacuum.",
-    " There are no facilities for fueling or routine servicing.",
-    " Some emergency parts and supplies are kept on hand.",
-    " There are no surfaced or covered berths or hangars, and operations are sometimes shut "
-    "down after a hard rain.",
-    " Locals may lease longterm berthing space, but must maintain it themselves.",
-    " There are no retail stores or food service, though the general manager may share his "
-    "coffee.",
+    " Its headquarters is a modular cutter's office module.",
+    " It runs lights and beacon, clears transient ships,",
+    " holds Imperial mail and shelters passengers.",
+    " No fuel or routine service.",
+    " Some emergency spares.",
+    " No paved or roofed berths; rain can stop work.",
+    " Locals may lease berths and keep them up.",
+    " No shops or food; the manager may share coffee.",
     " Directions will be provided to the nearest habitation, along with advice on local "
     "customs, law levels, and anything else likely to get the visitor in trouble.",
 };

@@ -209,15 +209,17 @@ TEST_F(StarportClassTest, ClassDPadsNeverDropBelowFour) {
 }
 
 TEST_F(StarportClassTest, ClassEAndUnknownLetters) {
-  const std::string e = classText("E");
-  EXPECT_TRUE(startsWith(e,
+  // Short enough that a whole port paragraph around it stays one line of
+  // the paragraph writer, as with the other classes.
+  EXPECT_EQ(classText("E"),
             "The port consists of spaces for several small starships to set down, with one area "
-            "large enough for a starship of up to 1,000 dtons, to put down without undue risk. The"));
-  EXPECT_NE(e.find("transient vessels, it also stores cargo"), std::string::npos);
-  const std::string last =
-      " Directions will be provided to the nearest habitation, along with advice on local customs, "
-      "law levels, and anything else likely to get the visitor in trouble.";
-  EXPECT_EQ(e.substr(e.size() - last.size()), last);
+            "large enough for a starship of up to 1,000 dtons, to put down without undue risk. Its "
+            "headquarters is a modular cutter's office module. It runs lights and beacon, clears "
+            "transient ships, holds Imperial mail and shelters passengers. No fuel or routine service. "
+            "Some emergency spares. No paved or roofed berths; rain can stop work. Locals may lease "
+            "berths and keep them up. No shops or food; the manager may share coffee. Directions will "
+            "be provided to the nearest habitation, along with advice on local customs, law levels, "
+            "and anything else likely to get the visitor in trouble.");
 
   s().society.starportClassText.clear();
   s().society.shipyardSize = 20;

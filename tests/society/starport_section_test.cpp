@@ -200,6 +200,32 @@ TEST_F(StarportSectionTest, ClassEAndLettersWithoutAClassHaveNoZones) {
   EXPECT_EQ(trafficControl(0), expected);
 }
 
+TEST_F(StarportSectionTest, ClassEPortParagraphIsOneLine) {
+  // A small class E port with an orbital station: the whole paragraph
+  // stays on one line, without justified blanks.
+  s().sectorRecord.starportClass = "E";
+  auto& port = s().portServices;
+  port.portFacilityText = "The port is small, but not overcrowded. Vantor has an orbital station with a passenger "
+                          "terminal and a freight terminal.";
+  port.trafficVolumeText = "A typical Backwater. Meeting another ship is a lucky event. ";
+  port.annualTrafficTons = 88191;
+  port.typicalShipText = "Type A1 (200t)";
+  port.arrivalRate = 3;
+  s().tradeLinks.annualCargoTons = 88191;
+  s().tradeLinks.annualPassengers = 2182;
+  s().society.annualPassengersMillions = 0;
+  s().society.annualCargoMillions = 0;
+  describeStarportClass(s());
+  const auto lines = section();
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "STARPORT TYPE E");
+  EXPECT_EQ(lines[4], " " + port.portFacilityText + " " + s().society.starportClassText +
+                          " Each year 2182 passengers are handled and 88191 tons of cargo shipped. A typical "
+                          "Backwater. Meeting another ship is a lucky event.  There are about 3 Type A1 (200t) "
+                          "arrivals each day. ");
+  EXPECT_EQ(lines[5], "");
+}
+
 TEST_F(StarportSectionTest, LetterWithoutAClassHasNoClassText) {
   s().sectorRecord.starportClass = "F";
   s().society.starportClassText.clear();
