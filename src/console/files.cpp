@@ -93,6 +93,9 @@ bool Files::openOutput(std::string_view name) {
     platform_.raiseError(kPathFileAccessError);
     return false;
   }
+  // A part file left by an earlier run goes first: the new one is created
+  // afresh, with the usual permissions.
+  std::filesystem::remove(part, ec);
   auto out = std::make_unique<std::ofstream>(part, std::ios::binary | std::ios::trunc);
   if (!*out) {
     platform_.raiseError(std::filesystem::is_directory(folder_, ec) ? kPathFileAccessError : kPathNotFound);
@@ -263,7 +266,16 @@ void Files::close() {
     const bool written = !out_->fail();
     out_.reset();
     std::error_code ec;
-    if (written) std::filesystem::rename(partPath_, outPath_, ec);
+    if (written) {
+      // A file put in place of another keeps its permission bits.
+      std::error_code missing;
+      const auto replaced = std::filesystem::status(outPath_, missing);
+      if (std::filesystem::exists(replaced)) {
+        std::filesystem::permissions(partPath_, replaced.permissions() & std::filesystem::perms::all,
+                                     std::filesystem::perm_options::replace, ec);
+      }
+      if (!ec) std::filesystem::rename(partPath_, outPath_, ec);
+    }
     if (!written || ec) {
       std::filesystem::remove(partPath_, ec);
       mode_ = Mode::Closed;

@@ -35,9 +35,9 @@ class Files {
   std::string_view readFieldView();
   Real readNumber();        // one numeric field (error 62 past the end)
   bool atEnd();
-  // Closing an output file puts it in place of any file of its name; one
-  // never closed (the program ended while writing it) is dropped, so a file
-  // on disk is always complete.
+  // Closing an output file puts it in place of any file of its name, with
+  // that file's permission bits; one never closed (the program ended while
+  // writing it) is dropped, so a file on disk is always complete.
   void close();
   void abandon();
   ~Files();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "console/console.h"
 #include "support/headless.h"
 
@@ -178,6 +180,75 @@ TEST(Files, AnOutputFileAppearsWholeWhenClosed) {
   h.io.files.close();
   EXPECT_EQ(h.readFile("Out.rtf"), "a whole new report\r\n");
   EXPECT_TRUE(h.errors.empty());
+}
+
+// Sets the file creation mask for one scope.
+class UmaskScope {
+ public:
+  explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+  ~UmaskScope() { ::umask(old_); }
+  UmaskScope(const UmaskScope&) = delete;
+  UmaskScope& operator=(const UmaskScope&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+mode_t modeOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  return st.st_mode & 07777;
+}
+
+// A file put in place of another keeps the permission bits of the one it
+// replaces; a new one gets 0666 less the creation mask, even where an
+// unfinished part file of an earlier run is left over.
+TEST(Files, PermissionBitsOfTheWrittenFile) {
+  struct Case {
+    const char* name;
+    const char* file;
+    mode_t before;  // 0: no file yet
+    mode_t mask;
+    mode_t after;
+    bool stalePart = false;
+  };
+  const Case cases[] = {
+      {"new, mask 022", "Out.rtf", 0, 022, 0644},
+      {"new, mask 027", "Out.rtf", 0, 027, 0640},
+      {"new, mask 077", "Worldlist.txt", 0, 077, 0600},
+      {"new, no mask", "Worldlist.txt", 0, 0, 0666},
+      {"new over a stale part file", "Out.rtf", 0, 022, 0644, true},
+      {"0640 kept", "Out.rtf", 0640, 022, 0640},
+      {"0640 world list kept", "Worldlist.txt", 0640, 0, 0640},
+      {"0600 kept under no mask", "Out.rtf", 0600, 0, 0600},
+      {"0666 kept under mask 077", "Worldlist.txt", 0666, 077, 0666},
+      {"0755 kept", "Out.rtf", 0755, 022, 0755},
+      {"set-id and sticky bits not carried", "Out.rtf", 07644, 022, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Headless h;
+    const auto path = h.folder / c.file;
+    if (c.before != 0) {
+      h.writeFile(c.file, "an earlier one\r\n");
+      ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+    }
+    const auto part = h.folder / ("." + std::string(c.file) + ".part");
+    if (c.stalePart) {
+      h.writeFile(part.filename().string(), "left over from a run that was killed");
+      ASSERT_EQ(::chmod(part.c_str(), 0600), 0);
+    }
+    {
+      UmaskScope mask(c.mask);
+      ASSERT_TRUE(h.io.files.openOutput(c.file));
+      h.io.files.writeLine("the new one");
+      h.io.files.close();
+    }
+    EXPECT_EQ(h.readFile(c.file), "the new one\r\n");
+    EXPECT_EQ(modeOf(path), c.after) << std::oct << modeOf(path) << " instead of " << c.after;
+    EXPECT_FALSE(std::filesystem::exists(part));
+    EXPECT_TRUE(h.errors.empty());
+  }
 }
 
 TEST(Files, AFolderInTheWayIsError75AtTheOpen) {
