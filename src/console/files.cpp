@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -89,7 +92,9 @@ bool Files::openOutput(std::string_view name) {
   auto path = folder_ / std::string(name);
   auto part = folder_ / ("." + std::string(name) + ".part");
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  // A folder in the way, or a file this user may not write, stays as it is.
+  if (std::filesystem::is_directory(path, ec) ||
+      (std::filesystem::exists(path, ec) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)) {
     platform_.raiseError(kPathFileAccessError);
     return false;
   }

@@ -25,7 +25,9 @@ class Files {
   const std::filesystem::path& folder() const;
 
   bool openInput(std::string_view name);   // error 53 when missing; false then
-  bool openOutput(std::string_view name);  // created or truncated
+  // Created or truncated; a file there that this user may not write is
+  // error 75 and stays as it is.
+  bool openOutput(std::string_view name);
   bool isOpen() const;
   void write(std::string_view text);       // without line end
   void writeLine(std::string_view text = {});  // with CR LF
