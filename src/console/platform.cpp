@@ -123,13 +123,7 @@ std::string lineEntry(Platform& p, std::string_view prompt, bool number) {
 }
 }  // namespace
 
-std::string Platform::inputText(std::string_view prompt) {
-  std::string entry = lineEntry(*this, prompt, false);
-  auto first = entry.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  auto last = entry.find_last_not_of(' ');
-  return entry.substr(first, last - first + 1);
-}
+std::string Platform::inputText(std::string_view prompt) { return lineEntry(*this, prompt, false); }
 
 Real Platform::inputNumber(std::string_view prompt) {
   return store(textValue(lineEntry(*this, prompt, true)));

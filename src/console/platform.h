@@ -52,8 +52,8 @@ class Platform {
   // invalid for its target is dropped: for a number anything but a sign,
   // digits, one point and an exponent (E or D) in their places, or a value
   // past the 4-byte range; for a text a comma or a double quote. Extended and
-  // control keys are ignored. A text comes back without leading and trailing
-  // blanks.
+  // control keys are ignored. A text comes back exactly as typed, blanks
+  // included.
   std::string inputText(std::string_view prompt);
   Real inputNumber(std::string_view prompt);  // empty entry reads 0
 

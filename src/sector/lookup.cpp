@@ -112,6 +112,7 @@ void promptWorldName(ProgramState& s) {
   screen.printLine(" By hitting just ENTER you will access the Search Modus.");
   screen.printLine();
   s.searchResults.typedName = s.io->inputText(" ");
+  // Only an empty entry opens the search by profile; blanks are a name.
   if (s.searchResults.typedName.empty()) {
     s.worldLookup.criteriaMode = 1;
     searchCriteriaDialog(s);

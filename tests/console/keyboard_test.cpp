@@ -82,7 +82,9 @@ TEST(LineEntry, DropsKeysThatWouldMakeTheEntryInvalid) {
       {"\b\b9\r", true, "9", "", 9},
       {"Vantor\r", false, "Vantor", "Vantor", 0},
       {"Va,nt\"or\r", false, "Vantor", "Vantor", 0},
-      {"  Veln \r", false, "  Veln ", "Veln", 0},
+      {"  Veln \r", false, "  Veln ", "  Veln ", 0},
+      {"   \r", false, "   ", "   ", 0},
+      {"V e,l\"n \r", false, "V eln ", "V eln ", 0},
       {"ab\bc\r", false, "ac", "ac", 0},
       {"\r", false, "", "", 0},
   };

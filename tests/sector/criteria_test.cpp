@@ -74,6 +74,30 @@ TEST_F(SearchByProfile, DialogueTextsAndRangeRules) {
   EXPECT_EQ(screenRows(), expected);
 }
 
+TEST_F(SearchByProfile, StarportAnswerIsTheTypedTextUpperCased) {
+  struct Case {
+    const char* answer;
+    const char* stored;
+    bool matchesPortB;
+  };
+  const Case cases[] = {
+      {"b", "B", true}, {"B", "B", true}, {" b", " B", false}, {"b ", "B ", false},
+      {" ", " ", false}, {"", "", true},  {"b-1", "B-1", false},
+  };
+  for (const auto& c : cases) {
+    s.searchCriteria = {};
+    h.io.keyboard.clear();
+    h.io.keyboard.pushScriptText(std::string(c.answer) + "\r" + std::string(14, '\r'));
+    searchCriteriaDialog(s);
+    EXPECT_EQ(s.searchCriteria.wantedStarport, c.stored) << "answer \"" << c.answer << "\"";
+    s.worldLookup.matchNumber = 0;
+    parse(record("0101", "Vessaly", "B788987-B", "Ag"));
+    matchWorldCriteria(s);
+    EXPECT_EQ(s.worldLookup.matchNumber, c.matchesPortB ? 1.0f : 0.0f) << "answer \"" << c.answer << "\"";
+  }
+  EXPECT_TRUE(h.errors.empty());
+}
+
 TEST_F(SearchByProfile, FirstDialogueLineFillsARowAndRunsOn) {
   h.io.keyboard.pushScriptText("\r");
   EXPECT_THROW(searchCriteriaDialog(s), console::EndProgram);  // no more keys

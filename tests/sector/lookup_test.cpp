@@ -124,6 +124,42 @@ TEST_F(WorldLookupFlow, NameTestIsAPrefixOfTheNameField) {
   EXPECT_EQ(s.worldLookup.matchLines[1], 1.0f);
 }
 
+TEST_F(WorldLookupFlow, TypedBlanksArePartOfTheName) {
+  writeSectors({{"Deneb.DAT",
+                 {record("0101", "Kelash", "B788987-B", "Ag"), record("0102", "Kelashsim", "C566776-8", "Ag"),
+                  record("0103", " Orrin", "X000000-0", "Ba")}}});
+  struct Case {
+    const char* keys;
+    Outcome outcome;
+    float matches;
+    const char* chosen;  // start of the chosen name field
+  };
+  // A run that asks for the number without being given one ends for want of
+  // keys, so Chosen without a number typed means the match was taken at once.
+  const Case cases[] = {
+      {"kelash \r", Outcome::Chosen, 1, "Kelash    "},
+      {"kelash\r", Outcome::Ended, 2, ""},
+      {"kelash\r2\r", Outcome::Chosen, 2, "Kelashsim "},
+      {" \r", Outcome::Chosen, 1, " Orrin"},
+      {"  \r\r", Outcome::Restarted, 0, ""},
+      {" kelash\r\r", Outcome::Restarted, 0, ""},
+      {"kelash  \r", Outcome::Chosen, 1, "Kelash    "},  // the field is padded with blanks
+  };
+  for (const auto& c : cases) {
+    const std::string keys = c.keys;
+    s.resetRecords();
+    h.io.resetForRestart();
+    h.io.keyboard.pushScriptText(keys);
+    EXPECT_EQ(runSelection(), c.outcome) << ::testing::PrintToString(keys);
+    EXPECT_EQ(s.worldLookup.criteriaMode, 0.0f) << ::testing::PrintToString(keys);
+    EXPECT_EQ(s.searchResults.typedName, keys.substr(0, keys.find('\r'))) << ::testing::PrintToString(keys);
+    EXPECT_EQ(s.worldLookup.matchNumber, c.matches) << ::testing::PrintToString(keys);
+    EXPECT_EQ(s.sectorRecord.nameField.substr(0, std::string(c.chosen).size()), c.chosen)
+        << ::testing::PrintToString(keys);
+  }
+  EXPECT_TRUE(h.errors.empty());
+}
+
 TEST_F(WorldLookupFlow, TypedNameLongerThanTheNameFieldMatchesNothing) {
   writeSectors({{"Deneb.DAT", {record("0101", "Ost", "B788987-B", "Ag")}}});
   h.io.keyboard.pushScriptText(std::string("ost") + std::string(40, 'x') + "\r\r");
