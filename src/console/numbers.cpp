@@ -194,8 +194,9 @@ std::string formatField(const Field& f, Expr v) {
   std::string dp = digits.substr(digits.size() - static_cast<std::size_t>(f.decimals));
   std::size_t nz = ip.find_first_not_of('0');
   ip = nz == std::string::npos ? std::string() : ip.substr(nz);
-  bool zero = ip.empty() && dp.find_first_not_of('0') == std::string::npos;
-  bool negative = std::signbit(v) && !zero;
+  // Every negative value shows its sign, also one that rounds to zero; a
+  // zero (or negative zero) shows none.
+  bool negative = v < 0;
 
   std::string body = f.commas ? groupThousands(ip) : ip;
   std::string sign = negative ? "-" : "";

@@ -63,7 +63,8 @@ inline Expr textValue(std::string_view text) {
 // fields of "#" with an optional "." and decimals, "," before the point for
 // thousands commas; several fields take the values in turn, each followed by
 // the literal text after it. Values are rounded half away from zero, once,
-// on their exact value. An infinite value raises error 5 and the text stops
+// on their exact value; a negative value keeps its minus sign when it rounds
+// to zero ("-0", "-0.0"). An infinite value raises error 5 and the text stops
 // before its field; so does a template without a field.
 std::string formatUsing(std::string_view tmpl, const std::vector<Real>& values);
 inline std::string formatUsing(std::string_view tmpl, Real value) {

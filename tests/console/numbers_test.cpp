@@ -135,7 +135,7 @@ TEST(NumericTemplate, Examples) {
       {"####\xB0", {-16.5f}, " -17\xB0"},
       {"####\xB0", {-1000}, "%-1000\xB0"},
       {"##", {0.3f}, " 0"},
-      {"##", {-0.3f}, " 0"},
+      {"##", {-0.3f}, "-0"},
       {"Density            :#####.## ", {1.05f}, "Density            :    1.05 "},
       {"Air pressure       :#####.## Atm,", {1}, "Air pressure       :    1.00 Atm,"},
       {"Energy absorption  :#####%", {80}, "Energy absorption  :   80%"},
@@ -189,6 +189,35 @@ TEST(NumericTemplate, TemplateWithoutFieldIsIllegal) {
 
 namespace wg::console {
 namespace {
+
+TEST(NumericTemplate, NegativeValueRoundingToZeroKeepsItsSign) {
+  const TemplateCase cases[] = {
+      {"##", {-0.3f}, "-0"},
+      {"####", {-0.4f}, "  -0"},
+      {"##.#", {-0.04f}, "-0.0"},
+      {"#.##", {-0.04f}, "-.04"},
+      {"#.#", {-0.04f}, "-.0"},
+      {"###.##", {-0.001f}, " -0.00"},
+      {"####\xB0", {-0.49f}, "  -0\xB0"},
+      {"####,", {-0.2f}, "   -0"},
+      {"#", {-0.3f}, "%-0"},       // no room for the sign: widened
+      {".#", {-0.04f}, "%-.0"},
+      {"##", {-1e-30f}, "-0"},
+      {"##", {0.3f}, " 0"},
+      {"##", {0.0f}, " 0"},
+      {"##", {-0.0f}, " 0"},       // a zero has no sign
+      {"##.#", {-0.0f}, " 0.0"},
+      {"#.##", {-0.0f}, "0.00"},
+      {"##", {-0.5f}, "-1"},       // half away from zero
+  };
+  Headless h;
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatUsing(c.tmpl, c.values), c.text) << "template \"" << c.tmpl << "\" value " << c.values[0];
+  }
+  EXPECT_EQ(formatUsingExpr("##.#", {-0.04L}), "-0.0");
+  EXPECT_EQ(formatUsingExpr("##", {-1e-4000L}), "-0");
+  EXPECT_TRUE(h.errors.empty());
+}
 
 TEST(NumericTemplate, UnstoredValuesRoundOnTheirOwnValue) {
   Headless h;
