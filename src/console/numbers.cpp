@@ -1,5 +1,7 @@
 #include "console/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +122,104 @@ Expr textValueSlow(std::string_view text) {
 
 namespace {
 
+// The whole digits ("0" below 1) and the first `count` decimals of a >= 0,
+// cut from its exact value, with integer arithmetic. False when a is too
+// large or too small for it (or the mantissa is wider than 64 bits).
+bool exactDigitsShort(Expr a, std::size_t count, std::string& whole, std::string& frac) {
+  constexpr int kMaxShift = 124;  // ten times the fraction still fits 128 bits
+  if (a == 0) {
+    whole.assign(1, '0');
+    frac.assign(count, '0');
+    return true;
+  }
+  if (!std::isfinite(a)) return false;
+  int e = 0;
+  const Expr m = std::frexp(a, &e);  // a = m * 2^e, m in [0.5, 1)
+  if (e > 64 || 64 - e > kMaxShift) return false;
+  const Expr scaled = std::ldexp(m, 64);
+  const auto mantissa = static_cast<std::uint64_t>(scaled);
+  if (static_cast<Expr>(mantissa) != scaled) return false;
+  const int shift = 64 - e;  // a = mantissa / 2^shift
+  using Wide = unsigned __int128;
+  const std::uint64_t wholeValue = shift >= 64 ? 0 : mantissa >> shift;
+  const Wide mask = (Wide{1} << shift) - 1;
+  Wide rest = Wide{mantissa} & mask;
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, wholeValue).ptr;
+  whole.assign(buf, end);
+  frac.resize(count);
+  std::size_t i = 0;
+  for (; i < count && rest != 0; ++i) {
+    rest *= 10;
+    frac[i] = static_cast<char>('0' + static_cast<int>(rest >> shift));
+    rest &= mask;
+  }
+  std::fill(frac.begin() + static_cast<std::ptrdiff_t>(i), frac.end(), '0');
+  return true;
+}
+
+// The same for any a >= 0, printed with as many decimals as its binary
+// fraction holds, at most 200 (a value with more is rounded to 200 there).
+void exactDigitsPrinted(Expr a, std::size_t count, std::string& whole, std::string& frac) {
+  constexpr int kMaxPlaces = 200;
+  int places = 0;
+  for (Expr rest = a - std::floor(a); rest != 0 && places < kMaxPlaces; ++places) {
+    rest *= 2;
+    rest -= std::floor(rest);
+  }
+  char small[256];
+  std::string large;
+  const char* text = small;
+  const int n = std::snprintf(small, sizeof small, "%.*Lf", places, a);
+  if (n >= static_cast<int>(sizeof small)) {
+    large.resize(static_cast<std::size_t>(n) + 1);
+    std::snprintf(large.data(), large.size(), "%.*Lf", places, a);
+    text = large.c_str();
+  }
+  const std::string_view printed(text, static_cast<std::size_t>(n));
+  const auto dot = printed.find('.');
+  whole.assign(printed.substr(0, dot));
+  frac.assign(count, '0');
+  if (dot != std::string_view::npos) {
+    const auto decimals = printed.substr(dot + 1, count);
+    std::copy(decimals.begin(), decimals.end(), frac.begin());
+  }
+}
+
+}  // namespace
+
+RoundedDigits roundedDigits(Expr v, int decimals) {
+  const Expr a = std::fabs(v);
+  const auto d = static_cast<std::size_t>(decimals);
+  RoundedDigits r;
+  std::string& whole = r.whole;
+  std::string& frac = r.fraction;
+  // The kept decimals and the one that decides the rounding.
+  if (!exactDigitsShort(a, d + 1, whole, frac)) exactDigitsPrinted(a, d + 1, whole, frac);
+  const bool up = frac[d] >= '5';
+  frac.resize(d);
+  if (up) {
+    std::size_t k = d;
+    while (k > 0 && frac[k - 1] == '9') frac[--k] = '0';
+    if (k > 0) {
+      ++frac[k - 1];
+    } else {
+      k = whole.size();
+      while (k > 0 && whole[k - 1] == '9') whole[--k] = '0';
+      if (k > 0) {
+        ++whole[k - 1];
+      } else {
+        whole.insert(whole.begin(), '1');
+      }
+    }
+  }
+  const auto nz = whole.find_first_not_of('0');
+  whole.erase(0, nz == std::string::npos ? whole.size() : nz);
+  return r;
+}
+
+namespace {
+
 struct Field {
   int intPositions = 0;  // "#" before the point, plus one for a comma
   bool commas = false;
@@ -163,37 +263,11 @@ std::string groupThousands(const std::string& digits) {
   return out;
 }
 
-// The value rounded half away from zero to the field's decimals, exactly on
-// its binary value, as text fitted to the field ("%" in front when too wide).
+// The value as text fitted to the field ("%" in front when too wide).
 std::string formatField(const Field& f, Expr v) {
-  // 200 decimals hold every float and every long double above 2^-137
-  // exactly; anything smaller rounds to 0 at any field width.
-  Expr a = std::fabs(v);
-  std::vector<char> buf(5200);  // 4933 integer digits at most
-  std::snprintf(buf.data(), buf.size(), "%.200Lf", a);
-  std::string exact(buf.data());
-  auto dot = exact.find('.');
-  std::string intPart = exact.substr(0, dot);
-  std::string frac = exact.substr(dot + 1);
-  // Beyond 200 decimals every digit is 0.
-  if (frac.size() <= static_cast<std::size_t>(f.decimals)) frac.resize(static_cast<std::size_t>(f.decimals) + 1, '0');
-  std::string digits = intPart + frac.substr(0, static_cast<std::size_t>(f.decimals));
-  if (frac[static_cast<std::size_t>(f.decimals)] >= '5') {
-    int k = static_cast<int>(digits.size()) - 1;
-    while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') {
-      digits[static_cast<std::size_t>(k)] = '0';
-      --k;
-    }
-    if (k < 0) {
-      digits.insert(digits.begin(), '1');
-    } else {
-      ++digits[static_cast<std::size_t>(k)];
-    }
-  }
-  std::string ip = digits.substr(0, digits.size() - static_cast<std::size_t>(f.decimals));
-  std::string dp = digits.substr(digits.size() - static_cast<std::size_t>(f.decimals));
-  std::size_t nz = ip.find_first_not_of('0');
-  ip = nz == std::string::npos ? std::string() : ip.substr(nz);
+  RoundedDigits rounded = roundedDigits(v, f.decimals);
+  const std::string& ip = rounded.whole;
+  const std::string& dp = rounded.fraction;
   // Every negative value shows its sign, also one that rounds to zero; a
   // zero (or negative zero) shows none.
   bool negative = v < 0;

@@ -59,6 +59,17 @@ inline Expr textValue(std::string_view text) {
   return textValueSlow(text);
 }
 
+// The magnitude of a finite v rounded half away from zero, once, on its exact
+// binary value, to `decimals` places: the whole digits without leading zeros (none
+// below 1) and exactly `decimals` decimals. Only the digits the value holds
+// are worked out; a value with more than 200 binary places is rounded to 200
+// decimals first.
+struct RoundedDigits {
+  std::string whole;
+  std::string fraction;
+};
+RoundedDigits roundedDigits(Expr v, int decimals);
+
 // A numeric template ("###.##", "#####, ", "Weather factor     :#####%##.#"):
 // fields of "#" with an optional "." and decimals, "," before the point for
 // thousands commas; several fields take the values in turn, each followed by

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "console/numbers.h"
 #include "support/headless.h"
+#include "support/reference_digits.h"
 
 using wg::test::Headless;
 
@@ -241,6 +248,141 @@ TEST(NumericTemplate, MoreDecimalsThanTheExactValueHolds) {
   const std::string tmpl = "." + std::string(201, '#');
   EXPECT_EQ(formatUsing(tmpl, 0.0f), "." + std::string(201, '0'));
   EXPECT_EQ(formatUsing("#." + std::string(210, '#'), 0.5f), "0.5" + std::string(209, '0'));
+}
+
+}  // namespace
+}  // namespace wg::console
+
+namespace wg::console {
+namespace {
+
+// The values of the conversion table: extremes of 4-byte reals, of the long
+// expression type and of long integers, powers of two and ten with their
+// neighbours, halves at 0 to 9 decimals with the values just beside them,
+// and random values.
+std::vector<Expr> conversionValues() {
+  std::vector<Expr> values;
+  // Infinite values never reach a field.
+  auto add = [&](Expr x) {
+    if (std::isfinite(x)) values.push_back(x);
+  };
+  auto withNeighbours = [&](Expr x) {
+    add(x);
+    add(std::nextafter(x, std::numeric_limits<Expr>::infinity()));
+    add(std::nextafter(x, Expr{0}));
+    const auto f = static_cast<float>(x);
+    if (std::isfinite(f)) {
+      add(f);
+      add(std::nextafter(f, std::numeric_limits<float>::infinity()));
+      add(std::nextafter(f, 0.0f));
+    }
+  };
+  using F = std::numeric_limits<float>;
+  using L = std::numeric_limits<Expr>;
+  for (Expr x : {Expr{F::max()}, Expr{F::min()}, Expr{F::denorm_min()}, Expr{F::epsilon()}, L::max(), L::min(),
+                 L::denorm_min(), L::epsilon(), Expr{std::numeric_limits<long long>::max()},
+                 Expr{std::numeric_limits<long long>::min()}, Expr{std::numeric_limits<unsigned long long>::max()},
+                 Expr{std::numeric_limits<int>::max()}, Expr{16777216}, Expr{0}}) {
+    withNeighbours(x);
+  }
+  for (int k = -16445; k <= 16383; k += k < -230 || k > 80 ? 997 : 1) withNeighbours(std::ldexp(Expr{1}, k));
+  for (int k = -45; k <= 39; ++k) withNeighbours(std::pow(Expr{10}, k));
+  // Halves: (n + 1/2) / 10^d, the edge of rounding to d decimals.
+  for (int d = 0; d <= 9; ++d) {
+    for (Expr n : {0.0L, 1.0L, 2.0L, 9.0L, 12.0L, 99.0L, 314.0L, 999.0L, 4095.0L, 99999.0L, 8388607.0L, 1e12L,
+                   4611686018427387903.0L}) {
+      withNeighbours((n + 0.5L) / std::pow(10.0L, d));
+    }
+  }
+  for (Expr n : {0.0L, 1.0L, 7.0L, 1023.0L, 8388607.0L, 9007199254740991.0L}) {
+    for (Expr part : {0.5L, 0.25L, 0.75L, 0.125L, 0.375L, 0.0625L, 0.03125L, 0.005L, 0.05L, 0.45L}) {
+      withNeighbours(n + part);
+    }
+  }
+  std::mt19937_64 random(20261214);
+  for (int i = 0; i < 20000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random());
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    if (std::isfinite(f)) values.push_back(f);
+  }
+  std::uniform_int_distribution<int> nearExponent(-240, 80);
+  std::uniform_int_distribution<int> anyExponent(-16445, 16383);
+  for (int i = 0; i < 12000; ++i) {
+    const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+    const int e = i % 40 == 39 ? anyExponent(random) : nearExponent(random);
+    const Expr x = std::ldexp(static_cast<Expr>(mantissa), e - 64);
+    values.push_back(i % 2 ? -x : x);
+  }
+  return values;
+}
+
+std::string describeValue(Expr v, int decimals) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%La (%.21Lg) at %d decimals", v, v, decimals);
+  return text;
+}
+
+TEST(FieldDigits, SameDigitsAsTheFullConversionOverAWideTable) {
+  const auto values = conversionValues();
+  const int moreDecimals[] = {12, 17, 20, 40, 64, 120, 150, 199, 200, 201, 230};
+  std::size_t compared = 0;
+  std::vector<std::string> differences;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    // Values of thousands of digits take long in the full conversion: fewer
+    // decimal counts for them.
+    std::vector<int> decimals = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    if (std::fabs(values[i]) > 1e30L) decimals = {0, 2};
+    decimals.push_back(moreDecimals[i % std::size(moreDecimals)]);
+    for (int d : decimals) {
+      const RoundedDigits got = roundedDigits(values[i], d);
+      const RoundedDigits want = test::referenceRoundedDigits(values[i], d);
+      ++compared;
+      if (got.whole == want.whole && got.fraction == want.fraction) continue;
+      if (differences.size() < 10) {
+        differences.push_back(describeValue(values[i], d) + ": " + got.whole + "." + got.fraction + " instead of " +
+                              want.whole + "." + want.fraction);
+      }
+    }
+  }
+  EXPECT_GT(compared, 300000u);
+  EXPECT_EQ(differences, std::vector<std::string>{});
+}
+
+TEST(FieldDigits, Examples) {
+  struct Case {
+    Expr value;
+    int decimals;
+    const char* whole;
+    const char* fraction;
+  };
+  const Case cases[] = {
+      {0, 2, "", "00"},
+      {-0.0L, 0, "", ""},
+      {0.5L, 0, "1", ""},
+      {-2.5L, 0, "3", ""},
+      {0.49999999999999999997L, 0, "", ""},
+      {99.5L, 0, "100", ""},
+      {9.96875L, 1, "10", "0"},
+      {999.995L, 2, "999", "99"},  // stored just below the half
+      {2.675f, 2, "2", "67"},  // stored value 2.67499995
+      {1234567.0L, 1, "1234567", "0"},
+      {18446744073709551615.0L, 0, "18446744073709551615", ""},
+      {18446744073709551616.0L, 0, "18446744073709551616", ""},
+      {std::ldexp(1.0L, -60), 19, "", "0000000000000000009"},
+      {std::ldexp(1.0L, -61), 19, "", "0000000000000000004"},
+      {0.1f, 12, "", "100000001490"},
+  };
+  for (const auto& c : cases) {
+    const RoundedDigits r = roundedDigits(c.value, c.decimals);
+    EXPECT_EQ(r.whole, c.whole) << describeValue(c.value, c.decimals);
+    EXPECT_EQ(r.fraction, c.fraction) << describeValue(c.value, c.decimals);
+  }
+  // The largest long value has 4933 whole digits.
+  const RoundedDigits top = roundedDigits(std::numeric_limits<Expr>::max(), 1);
+  EXPECT_EQ(top.whole.size(), 4933u);
+  EXPECT_EQ(top.whole.substr(0, 6), "118973");
+  EXPECT_EQ(top.fraction, "0");
 }
 
 }  // namespace
