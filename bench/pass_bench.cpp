@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "sector/program.h"
+#include "program/program.h"
 #include "sector/sector.h"
 #include "society/society.h"
 #include "starmap/starmap.h"

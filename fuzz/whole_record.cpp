@@ -19,7 +19,7 @@
 
 #include "console/console.h"
 #include "fuzz_support.h"
-#include "sector/program.h"
+#include "program/program.h"
 #include "records/program_state.h"
 #include "sector/sector.h"
 #include "society/society.h"

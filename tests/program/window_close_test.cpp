@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "sector/program.h"
+#include "program/program.h"
 #include "support/headless.h"
 
 namespace wg {

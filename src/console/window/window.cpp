@@ -19,7 +19,7 @@
 #include "console/console.h"
 #include "console/window/font.h"
 #include "console/window/render.h"
-#include "sector/program.h"
+#include "program/program.h"
 
 namespace wg::window {
 

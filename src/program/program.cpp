@@ -1,4 +1,4 @@
-#include "sector/program.h"
+#include "program/program.h"
 
 #include <memory>
 
