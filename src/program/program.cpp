@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "program/display_flow.h"
 #include "sector/sector.h"
 #include "society/society.h"
-#include "starmap/starmap.h"
 #include "tables/builtin_data.h"
 #include "world/decode.h"
 #include "world/physics.h"

@@ -7,10 +7,6 @@
 
 namespace wg {
 
-// The screen between the dialogue and the report: map and panel, the trade
-// scan, map and panel again, then the report.
-void runDisplayFlow(ProgramState& s);
-
 // The boxed 8x10 hex map of the neighbourhood with the overlay of
 // ControlState.overlayMode.
 void drawStarMap(ProgramState& s);
@@ -20,10 +16,6 @@ void drawWorldSummary(ProgramState& s);
 
 // SubroutineArgs.printValue with the template its magnitude selects.
 void printScaledNumber(ProgramState& s);
-
-// After a panel: the trade scan and a redraw the first time, the report
-// after that.
-void dispatchMainKey(ProgramState& s);
 
 // Trade of the world decoded last with the chosen world.
 void computeBilateralTrade(ProgramState& s);

@@ -4,7 +4,6 @@
 #include "starmap/starmap.h"
 #include "tables/starmap_tables.h"
 #include "world/decode.h"
-#include "world/report_frame.h"
 
 namespace wg {
 
@@ -158,26 +157,6 @@ void drawWorldSummary(ProgramState& s) {
   screen.locate(22, kPanelColumn);
   screen.print("Bases: ");
   screen.printLine(head(world.baseSentence, 32));
-}
-
-void dispatchMainKey(ProgramState& s) {
-  if (s.controlState.freshlyLoaded == 1) {
-    s.controlState.freshlyLoaded = 0;
-    scanTradePartners(s);
-    s.controlState.overlayMode.assign(1, '1');  // the default overlay
-    return;  // the flow draws map and panel again
-  }
-  openWorldReport(s);
-}
-
-void runDisplayFlow(ProgramState& s) {
-  bool drawAgain = true;
-  while (drawAgain) {
-    drawStarMap(s);
-    drawWorldSummary(s);
-    drawAgain = s.controlState.freshlyLoaded == 1;
-    dispatchMainKey(s);
-  }
 }
 
 }  // namespace wg

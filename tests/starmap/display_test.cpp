@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "program/display_flow.h"
 #include "starmap/starmap.h"
 #include "starmap_fixture.h"
 
