@@ -1,7 +1,7 @@
 #include "program/display_flow.h"
 
+#include "program/world_report.h"
 #include "starmap/starmap.h"
-#include "world/report_frame.h"
 
 namespace wg {
 

@@ -1,7 +1,4 @@
 #include "world/report_frame.h"
-#include "world/physical_report.h"
-#include "technology/technology.h"
-#include "society/society.h"
 
 #include <cstddef>
 #include <string>
@@ -12,26 +9,6 @@ namespace {
 
 constexpr std::size_t kParagraphWidth = 1000;  // paragraphWidth
 constexpr std::size_t kFileNameLength = 35;
-
-bool isPopulatedWorld(const ProgramState& s) {
-  return s.currentWorld.populationFigure >= 1 && s.currentWorld.populationDigit >= 1;
-}
-
-void writeReportHeading(ProgramState& s) {
-  ReportState& r = s.reportState;
-  auto& file = s.io->files;
-  r.reportTitle = r.recordHeading.size() > 5 ? r.recordHeading.substr(5) : std::string();
-  file.writeLine(r.reportTitle);
-  file.writeLine();
-  const std::string& sectorFile = s.sectorData.fileName;
-  const std::string sectorName =
-      sectorFile.size() > 4 ? sectorFile.substr(0, sectorFile.size() - 4) : std::string();
-  file.writeLine(s.sectorRecord.text.substr(0, 4) + " " + sectorName);
-  file.writeLine();
-  file.writeLine();
-  file.writeLine("FIRST IMPRESSIONS WHEN YOU OPEN THE AIRLOCK:");
-  file.writeLine();
-}
 
 // Pads a cut line to the width by doubling its blanks from the left, pass
 // after pass. A line without any blank cannot grow and stays as it is.
@@ -54,6 +31,22 @@ void justifyLine(std::string& line, std::size_t width) {
 
 }  // namespace
 
+void writeReportHeading(ProgramState& s) {
+  ReportState& r = s.reportState;
+  auto& file = s.io->files;
+  r.reportTitle = r.recordHeading.size() > 5 ? r.recordHeading.substr(5) : std::string();
+  file.writeLine(r.reportTitle);
+  file.writeLine();
+  const std::string& sectorFile = s.sectorData.fileName;
+  const std::string sectorName =
+      sectorFile.size() > 4 ? sectorFile.substr(0, sectorFile.size() - 4) : std::string();
+  file.writeLine(s.sectorRecord.text.substr(0, 4) + " " + sectorName);
+  file.writeLine();
+  file.writeLine();
+  file.writeLine("FIRST IMPRESSIONS WHEN YOU OPEN THE AIRLOCK:");
+  file.writeLine();
+}
+
 std::string reportFileNameFor(std::string_view recordText) {
   std::string name(recordText.substr(0, kFileNameLength));
   for (char& c : name) {
@@ -61,45 +54,6 @@ std::string reportFileNameFor(std::string_view recordText) {
     if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\') c = '_';
   }
   return name + ".rtf";
-}
-
-void openWorldReport(ProgramState& s) {
-  ReportState& r = s.reportState;
-  r.reportFileName = reportFileNameFor(s.sectorRecord.text);
-  r.reportFile = 1;
-  s.io->files.openOutput(r.reportFileName);
-  writeReportHeading(s);
-  writeWorldReport(s);
-  saveWorldListAndRestart(s);
-}
-
-void writeWorldReport(ProgramState& s) {
-  writeFirstImpressions(s);
-
-  writeSolarSystemData(s);
-
-  if (isPopulatedWorld(s)) {
-    describeGovernment(s);  // government, structure and settlements
-    describeEconomyAndCulture(s);
-  }
-
-  computeStarportFigures(s);  // port services and class adjustments, nothing written
-
-  if (s.sectorRecord.starportClass != "X") {
-    describeStarportClass(s);
-    describePlanetaryNavy(s);
-    writeStarportSection(s);  // traffic control, approach and route paragraphs
-  }
-
-  writeTradeGoodsSection(s);
-
-  if (s.currentWorld.techLevel >= 1) {
-    writeTechLevelSection(s);
-  }
-
-  if (s.currentWorld.atmosphereCode != 0) {
-    writeTemperatureTable(s);
-  }
 }
 
 void writeParagraph(ProgramState& s) {

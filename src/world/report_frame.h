@@ -1,5 +1,5 @@
-// The world report file: its name, heading lines, the fixed order of its
-// sections, the paragraph writer, the world list and the end of the pass.
+// The world report file: its name, heading lines, the paragraph writer, the
+// world list and the end of the pass.
 #pragma once
 
 #include <string>
@@ -9,12 +9,9 @@
 
 namespace wg {
 
-// Names and opens the report, writes the heading lines, runs the sections and
-// ends the pass with saveWorldListAndRestart. Does not return.
-void openWorldReport(ProgramState& s);
-
-// The report's sections in their fixed order, each under its condition.
-void writeWorldReport(ProgramState& s);
+// The heading lines: the record's title, the hex and sector name, and the
+// first-impressions heading.
+void writeReportHeading(ProgramState& s);
 
 // Writes ReportState.paragraphText to the report: one line after a leading
 // blank, or, above 1000 characters, lines cut at blanks and justified.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "decode_fixture.h"
+#include "program/world_report.h"
 #include "world/report_frame.h"
 
 namespace wg::test {
