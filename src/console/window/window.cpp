@@ -19,7 +19,6 @@
 #include "console/console.h"
 #include "console/window/font.h"
 #include "console/window/render.h"
-#include "program/program.h"
 
 namespace wg::window {
 
@@ -371,7 +370,7 @@ void timer(int) {
 
 }  // namespace
 
-int runWindowedProgram(int argc, char** argv) {
+int runWindowedProgram(int argc, char** argv, ProgramEntry entry) {
   static App instance;
   app = &instance;
 
@@ -413,10 +412,10 @@ int runWindowedProgram(int argc, char** argv) {
   uploadTexture(app->texture, kScreenWidth, kScreenHeight, app->pixels, true);
   refreshMainTexture(true);
 
-  std::thread program([] {
+  std::thread program([entry] {
     int code = 0;
     try {
-      code = runProgram(app->platform);
+      code = entry(app->platform);
     } catch (const console::EndProgram& end) {
       code = end.exitCode;
     }
