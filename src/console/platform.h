@@ -74,7 +74,13 @@ class Platform {
   int lastError_ = 0;
 };
 
-// The platform of the running program thread, for checked tables.
+// The platform of the running program. It exists for the routines that raise
+// an error but are not handed the platform: a Table subscript (an index
+// anywhere in an expression), the number templates (free functions), and the
+// screen's argument checks and the data list's reads (services that keep no
+// reference to the platform they belong to). Every other routine is handed
+// the platform. The main loop sets it; before that, errors go to a fallback
+// platform that writes them to stderr and goes on.
 Platform& currentPlatform();
 void setCurrentPlatform(Platform* platform);
 
