@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sector/program.h"
+#include "program/program.h"
 #include "support/headless.h"
 
 namespace wg::test {
