@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program and its tests need on Debian 12.
 set -euo pipefail
-packages=(build-essential cmake pkg-config freeglut3-dev libglew-dev libglu1-mesa-dev zlib1g-dev console-data
+packages=(build-essential cmake pkg-config freeglut3-dev libglew-dev libglu1-mesa-dev libx11-dev zlib1g-dev console-data
           libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(xvfb xauth xdotool x11-apps imagemagick clang libclang-rt-14-dev)

@@ -6,8 +6,46 @@
 
 namespace wg::console {
 
+void PauseGate::pause() {
+  std::lock_guard lock(mutex_);
+  if (!open_) paused_.store(true, std::memory_order_release);
+}
+
+bool PauseGate::resume() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!paused_.load(std::memory_order_relaxed)) return false;
+    paused_.store(false, std::memory_order_release);
+  }
+  cv_.notify_all();
+  return true;
+}
+
+void PauseGate::open() {
+  {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    paused_.store(false, std::memory_order_release);
+  }
+  cv_.notify_all();
+}
+
+void PauseGate::pass() const {
+  if (!paused()) return;
+  std::unique_lock lock(mutex_);
+  ++waiting_;
+  cv_.wait(lock, [this] { return !paused(); });
+  --waiting_;
+}
+
+int PauseGate::waiting() const {
+  std::lock_guard lock(mutex_);
+  return waiting_;
+}
+
 bool Keyboard::push(std::string key) {
   if (key.empty()) return false;
+  if (gate_.resume()) return false;  // the key that ends a pause is used up
   {
     std::lock_guard lock(mutex_);
     if (buffer_.size() >= kCapacity) return false;
@@ -39,38 +77,44 @@ void Keyboard::setStarvedHandler(std::function<void()> handler) {
 }
 
 std::string Keyboard::inkey() {
-  std::unique_lock lock(mutex_);
-  if (closed_) throw EndProgram{0};
-  if (buffer_.empty() && !script_.empty()) {
-    buffer_.push_back(std::move(script_.front()));
-    script_.pop_front();
-  }
-  if (buffer_.empty()) {
-    if (starved_) {
-      auto handler = starved_;
-      lock.unlock();
-      handler();
-      return {};
-    }
-    // Polling loops should not spin: give a key a moment to arrive.
-    cv_.wait_for(lock, std::chrono::milliseconds(2));
+  for (;;) {
+    gate_.pass();
+    std::unique_lock lock(mutex_);
     if (closed_) throw EndProgram{0};
-    if (buffer_.empty()) return {};
+    if (buffer_.empty() && !script_.empty()) {
+      buffer_.push_back(std::move(script_.front()));
+      script_.pop_front();
+    }
+    if (buffer_.empty()) {
+      if (starved_) {
+        auto handler = starved_;
+        lock.unlock();
+        handler();
+        return {};
+      }
+      // Polling loops should not spin: give a key a moment to arrive.
+      cv_.wait_for(lock, std::chrono::milliseconds(2));
+      if (closed_) throw EndProgram{0};
+      if (buffer_.empty()) return {};
+    }
+    if (gate_.paused()) continue;  // paused since the gate was passed
+    std::string k = std::move(buffer_.front());
+    buffer_.pop_front();
+    return k;
   }
-  std::string k = std::move(buffer_.front());
-  buffer_.pop_front();
-  return k;
 }
 
 std::string Keyboard::waitKey() {
-  std::unique_lock lock(mutex_);
   for (;;) {
+    gate_.pass();
+    std::unique_lock lock(mutex_);
     if (closed_) throw EndProgram{0};
     if (buffer_.empty() && !script_.empty()) {
       buffer_.push_back(std::move(script_.front()));
       script_.pop_front();
     }
     if (!buffer_.empty()) {
+      if (gate_.paused()) continue;  // paused while waiting: back to the gate
       std::string k = std::move(buffer_.front());
       buffer_.pop_front();
       return k;
@@ -97,6 +141,7 @@ void Keyboard::close() {
     closed_ = true;
   }
   cv_.notify_all();
+  gate_.open();
 }
 
 bool Keyboard::closed() const {

@@ -21,8 +21,8 @@ namespace wg::console {
 class Platform {
  public:
   Platform();
-  Screen screen;
   Keyboard keyboard;
+  Screen screen{&keyboard.pauseGate()};
   Files files{*this};
   DataList data;
   Random random;

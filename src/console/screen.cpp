@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/keyboard.h"
 #include "console/platform.h"
 
 namespace wg::console {
@@ -14,9 +15,13 @@ constexpr std::array<std::uint32_t, 16> kCgaPalette = {
 void illegalCall() { currentPlatform().raiseError(kIllegalFunctionCall); }
 }  // namespace
 
-Screen::Screen() {
+Screen::Screen(const PauseGate* gate) : gate_(gate) {
   palette_ = kCgaPalette;
   for (auto& c : cells_) c = Cell{' ', 0x07};
+}
+
+void Screen::passGate() const {
+  if (gate_) gate_->pass();
 }
 
 void Screen::touch() { version_.fetch_add(1, std::memory_order_relaxed); }
@@ -40,6 +45,7 @@ void Screen::putChar(std::uint8_t ch) {
 }
 
 void Screen::print(std::string_view item) {
+  passGate();
   {
     std::lock_guard lock(mutex_);
     if (col_ > 0 && col_ + static_cast<int>(item.size()) > kCols) {
@@ -60,12 +66,14 @@ void Screen::printLine(std::string_view item) {
 void Screen::printNumber(Real v) { print(numberText(v) + " "); }
 
 void Screen::printRaw(std::string_view text) {
+  passGate();
   std::lock_guard lock(mutex_);
   for (char c : text) putChar(static_cast<std::uint8_t>(c));
   touch();
 }
 
 void Screen::newLine() {
+  passGate();
   std::lock_guard lock(mutex_);
   col_ = 0;
   ++row_;
@@ -74,6 +82,7 @@ void Screen::newLine() {
 }
 
 void Screen::zone() {
+  passGate();
   std::lock_guard lock(mutex_);
   if (col_ >= kCols) {  // a full line: the cursor is at the next line's start
     col_ = 0;
@@ -93,6 +102,7 @@ void Screen::zone() {
 }
 
 void Screen::tab(int col) {
+  passGate();
   if (col < 1 || col > 255) {
     illegalCall();
     return;
@@ -109,6 +119,7 @@ void Screen::tab(int col) {
 }
 
 void Screen::locate(int row, int col) {
+  passGate();
   if (row < 1 || row > kRows || col < 1 || col > kCols) {
     illegalCall();
     return;
@@ -130,6 +141,7 @@ int Screen::column() const {
 }
 
 void Screen::cls() {
+  passGate();
   std::lock_guard lock(mutex_);
   std::fill(cells_.begin(), cells_.end(), Cell{' ', attr_});
   row_ = 0;
@@ -138,6 +150,7 @@ void Screen::cls() {
 }
 
 void Screen::color(int fg, int bg) {
+  passGate();
   if (fg < 0 || fg > 31 || bg < 0 || bg > 15) {
     illegalCall();
     return;
@@ -148,6 +161,7 @@ void Screen::color(int fg, int bg) {
 }
 
 void Screen::setPalette(int index, std::uint32_t rgb) {
+  passGate();
   if (index < 0 || index > 15) {
     illegalCall();
     return;
@@ -158,6 +172,7 @@ void Screen::setPalette(int index, std::uint32_t rgb) {
 }
 
 void Screen::resetMode() {
+  passGate();
   std::lock_guard lock(mutex_);
   palette_ = kCgaPalette;
   attr_ = 0x07;

@@ -12,6 +12,8 @@
 
 namespace wg::console {
 
+class PauseGate;
+
 struct Cell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;  // low nibble foreground, bits 4-6 background, bit 7 blink
@@ -23,7 +25,8 @@ class Screen {
   static constexpr int kCols = 80;
   using Cells = std::array<Cell, kRows * kCols>;
 
-  Screen();
+  // Every change of the screen first passes the pause gate, when there is one.
+  explicit Screen(const PauseGate* gate = nullptr);
 
   // Printing at the cursor. An item that would run past column 80 starts on
   // a new line (fit check); a new line below row 25 scrolls up one row.
@@ -58,7 +61,9 @@ class Screen {
   void putChar(std::uint8_t ch);
   void scrollIfNeeded();
   void touch();
+  void passGate() const;
 
+  const PauseGate* gate_;
   mutable std::mutex mutex_;
   Cells cells_{};
   std::array<std::uint32_t, 16> palette_{};

@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "console/window/font.h"
+#include "console/window/pause_keys.h"
 #include "console/window/render.h"
 
 namespace wg::window {
@@ -347,13 +348,21 @@ bool askDialog(int, const std::string& title, const std::string& text) {
 }
 
 // ------------------------------------------------------------- loop
-void closeMain() {
-  // The program ends at its next key wait; a report being written is finished first.
-  app->mainWindow = 0;
+// The program ends at its next key wait; a report being written is finished first.
+void endProgram() {
   app->platform.keyboard.close();
   { std::lock_guard lock(app->dialog.mutex); }  // a waiting dialog sees the close
   app->dialog.cv.notify_all();
 }
+
+void closeMain() {
+  app->mainWindow = 0;
+  endProgram();
+}
+
+// Pause and Break, from the key watching thread.
+void pauseKey() { app->platform.keyboard.pause(); }
+void breakKey() { endProgram(); }  // as closing the window does
 
 void timer(int) {
   if (app->programDone) {
@@ -406,6 +415,7 @@ int runWindowedProgram(int argc, char** argv, ProgramEntry entry) {
   glutKeyboardFunc(keyboardMain);
   glutSpecialFunc(specialMain);
   glutCloseFunc(closeMain);
+  PauseKeys pauseKeys(pauseKey, breakKey);
 
   glGenTextures(1, &app->texture);
   app->pixels.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4, 0);
