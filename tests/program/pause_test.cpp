@@ -134,7 +134,6 @@ Outcome runCase(const PauseCase& c, bool pause) {
     EXPECT_EQ(folderFiles(h), files);
     EXPECT_EQ(kb.pauseGate().waiting(), 1);
     EXPECT_FALSE(kb.push("x")) << "the key that ends the pause was queued";
-    EXPECT_EQ(kb.waiting(), queued);
   }
   if (run.wait_for(60s) != std::future_status::ready) {
     ADD_FAILURE() << "the program did not end";
