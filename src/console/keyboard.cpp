@@ -93,7 +93,9 @@ std::string Keyboard::inkey() {
         return {};
       }
       // Polling loops should not spin: give a key a moment to arrive.
+      ++readers_;
       cv_.wait_for(lock, std::chrono::milliseconds(2));
+      --readers_;
       if (closed_) throw EndProgram{0};
       if (buffer_.empty()) return {};
     }
@@ -126,7 +128,9 @@ std::string Keyboard::waitKey() {
       lock.lock();
       if (!buffer_.empty() || !script_.empty() || closed_) continue;
     }
+    ++readers_;
     cv_.wait(lock);
+    --readers_;
   }
 }
 
@@ -152,6 +156,11 @@ bool Keyboard::closed() const {
 std::size_t Keyboard::waiting() const {
   std::lock_guard lock(mutex_);
   return buffer_.size();
+}
+
+bool Keyboard::readerWaiting() const {
+  std::lock_guard lock(mutex_);
+  return readers_ > 0;
 }
 
 }  // namespace wg::console

@@ -63,6 +63,7 @@ class Keyboard {
   void close();           // window closed: waits end the program, a pause ends
   bool closed() const;
   std::size_t waiting() const;
+  bool readerWaiting() const;  // a read waits for a key to arrive
 
   void pause() { gate_.pause(); }  // the Pause key
   const PauseGate& pauseGate() const { return gate_; }
@@ -74,6 +75,7 @@ class Keyboard {
   std::deque<std::string> script_;
   std::function<void()> starved_;
   bool closed_ = false;
+  int readers_ = 0;
   PauseGate gate_;
 };
 

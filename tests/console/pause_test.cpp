@@ -56,6 +56,18 @@ TEST(PauseGate, ClosingEndsThePauseForGood) {
   EXPECT_EQ(screen.rowTextTrimmed(1), "after!");
 }
 
+TEST(PauseGate, AReaderWaitingForAKeyShows) {
+  Keyboard kb;
+  EXPECT_FALSE(kb.readerWaiting());
+  std::string key;
+  std::thread program([&] { key = kb.waitKey(); });
+  EXPECT_TRUE(eventually([&] { return kb.readerWaiting(); }));
+  kb.push("k");
+  program.join();
+  EXPECT_EQ(key, "k");
+  EXPECT_FALSE(kb.readerWaiting());
+}
+
 // Every screen change and key read of the program passes the gate.
 struct GateCase {
   const char* name;

@@ -126,7 +126,8 @@ bool blinkPhaseOff() {
   return (ms / 267) % 2 == 1;
 }
 
-void refreshMainTexture(bool force) {
+// Brings the texture up to the screen as it stands; true when it changed.
+bool updateMainTexture(bool force) {
   console::Screen::Cells cells;
   std::array<std::uint32_t, 16> palette;
   std::uint64_t version = 0;
@@ -136,16 +137,23 @@ void refreshMainTexture(bool force) {
   bool hasBlink = false;
   for (const auto& cell : cells) hasBlink = hasBlink || (cell.attr & 0x80);
   bool blinkOff = hasBlink && blinkPhaseOff();
-  if (!force && version == app->shownVersion && blinkOff == app->shownBlinkOff) return;
+  if (!force && version == app->shownVersion && blinkOff == app->shownBlinkOff) return false;
   renderCells(cells.data(), console::Screen::kCols, console::Screen::kRows, palette, app->font, blinkOff, app->pixels);
   uploadTexture(app->texture, kScreenWidth, kScreenHeight, app->pixels, false);
   app->shownVersion = version;
   app->shownBlinkOff = blinkOff;
+  return true;
+}
+
+void refreshMainTexture(bool force) {
+  if (!updateMainTexture(force)) return;
   glutSetWindow(app->mainWindow);
   glutPostRedisplay();
 }
 
+// Every frame, the first one too, shows the screen as it stands.
 void displayMain() {
+  updateMainTexture(false);
   drawTextured(app->texture, kScreenWidth, kScreenHeight, app->viewWidth, app->viewHeight);
   glutSwapBuffers();
 }
@@ -364,6 +372,23 @@ void closeMain() {
 void pauseKey() { app->platform.keyboard.pause(); }
 void breakKey() { endProgram(); }  // as closing the window does
 
+bool dialogWaits() {
+  std::lock_guard lock(app->dialog.mutex);
+  return app->dialog.pending;
+}
+
+// The first frame shows the screen the program stands at: its first key
+// wait, a pause, the error dialog or its end (after a second at most).
+void waitForFirstScreen() {
+  using namespace std::chrono;
+  const auto limit = steady_clock::now() + seconds(1);
+  while (steady_clock::now() < limit) {
+    const auto& keyboard = app->platform.keyboard;
+    if (app->programDone || keyboard.readerWaiting() || keyboard.pauseGate().waiting() > 0 || dialogWaits()) return;
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+}
+
 void timer(int) {
   if (app->programDone) {
     glutLeaveMainLoop();
@@ -433,6 +458,7 @@ int runWindowedProgram(int argc, char** argv, ProgramEntry entry) {
     app->programDone = true;
   });
 
+  waitForFirstScreen();
   glutTimerFunc(kFrameMillis, timer, 0);
   glutMainLoop();
 
