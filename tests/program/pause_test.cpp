@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "sector/program.h"
+#include "program/program.h"
 #include "support/headless.h"
 
 namespace wg::test {
