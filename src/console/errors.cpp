@@ -9,6 +9,7 @@ std::string errorMessage(int code) {
     case 4: return "Out of DATA";
     case 5: return "Illegal function call";
     case 6: return "Overflow";
+    case 7: return "Out of memory";
     case 9: return "Subscript out of range";
     case 11: return "Division by zero";
     case 52: return "Bad file name or number";

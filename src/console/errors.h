@@ -17,6 +17,7 @@ enum ErrorCode : int {
   kOutOfData = 4,
   kIllegalFunctionCall = 5,
   kOverflow = 6,
+  kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kDivisionByZero = 11,
   kBadFileNumber = 52,

@@ -31,12 +31,20 @@ class Files {
   bool isOpen() const;
   void write(std::string_view text);       // without line end
   void writeLine(std::string_view text = {});  // with CR LF
-  std::string readField();  // one text field (error 62 past the end)
+  // One text field (error 62 past the end). A field keeps at most
+  // kFieldKeep characters; the rest of a longer one is read past.
+  std::string readField();
   void readFieldInto(std::string& field);  // the same, into an existing text
   // The same without a copy: valid until the next read or close.
   std::string_view readFieldView();
   Real readNumber();        // one numeric field (error 62 past the end)
-  bool atEnd();
+  bool atEnd() { return !(mode_ == Mode::Input && held()) && atEndSlow(); }
+
+  // An input file is read in chunks of kReadChunk bytes through one buffer
+  // kept from file to file.
+  static constexpr std::size_t kReadChunk = 128 * 1024;
+  static constexpr std::size_t kFieldKeep = 16 * 1024;
+  static_assert(kFieldKeep < kReadChunk);
   // Closing an output file puts it in place of any file of its name, with
   // that file's permission bits; one never closed (the program ended while
   // writing it) is dropped, so a file on disk is always complete.
@@ -45,17 +53,33 @@ class Files {
   ~Files();
 
  private:
-  int get();
-  int peek();
   bool mayOpen(std::string_view name);
+  // Input side.
+  bool fill();
+  int peek();
+  // A byte ready in buf_ that is not byte 26.
+  bool held() const { return pairedEnd_ == 0 && pos_ < size_ && buf_[pos_] != '\x1a'; }
+  bool more() { return held() || moreSlow(); }
+  bool moreSlow();
+  bool atEndSlow();
   bool readyToRead();
-  void skipLineEnd();
+  template <char... Stops, typename Seen>
+  int skipUntil(Seen seen);
+  void endField(int stop);
+  std::string_view readLongField();
+  std::string_view readQuotedField();
+  Real readNumberField();
+  void closeInput();
   class Platform& platform_;
   std::filesystem::path folder_;
-  std::string data_;      // input file contents, then spare room
-  std::size_t size_ = 0;  // length of the contents
-  std::string quoted_;    // the last quoted field
-  std::size_t pos_ = 0;
+  int fd_ = -1;                  // the input file
+  bool ended_ = true;            // nothing more to read from it
+  std::unique_ptr<char[]> buf_;  // kReadChunk bytes, read ahead
+  std::size_t pos_ = 0;          // next byte of buf_
+  std::size_t size_ = 0;         // bytes held in buf_
+  char pairedEnd_ = 0;           // a line end whose other half may follow
+  std::string held_;             // a field that is not in buf_ as it stands
+  std::string digits_;           // significant digits of a numeric field
   std::unique_ptr<std::ofstream> out_;
   std::filesystem::path outPath_;   // where the output file goes when it is closed
   std::filesystem::path partPath_;  // where it is written until then

@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -281,6 +287,173 @@ TEST(Files, WrongModeAndDoubleOpen) {
   EXPECT_FALSE(h.io.files.openOutput("B"));  // file 1 already open
   EXPECT_EQ(h.io.files.readField(), "a");
   EXPECT_EQ(h.errors, (std::vector<int>{kBadFileNumber, kBadFileNumber, kBadFileMode, kFileAlreadyOpen}));
+}
+
+// Fields around the chunk boundaries of the reader: a line end pair split
+// over two chunks still counts once.
+TEST(FieldReader, FieldsAcrossChunkBoundaries) {
+  const std::size_t chunk = Files::kReadChunk;
+  struct Case {
+    const char* name;
+    std::size_t firstLength;  // the first field ends here, the stop follows
+    const char* stop;
+  };
+  const Case cases[] = {
+      {"CR LF split over the boundary", chunk - 1, "\r\n"},
+      {"LF CR split over the boundary", chunk - 1, "\n\r"},
+      {"CR LF just before it", chunk - 2, "\r\n"},
+      {"CR LF just after it", chunk, "\r\n"},
+      {"comma at its last byte", chunk - 1, ","},
+      {"comma at the next chunk's first byte", chunk, ","},
+  };
+  // Lines of 100 bytes up to shortly before the boundary.
+  const std::string line(98, 'x');
+  const std::size_t lines = (chunk - 300) / 100;
+  std::string filler;
+  for (std::size_t k = 0; k < lines; ++k) filler += line + "\r\n";
+  for (const auto& c : cases) {
+    Headless h;
+    const std::string first(c.firstLength - filler.size(), 'a');
+    h.writeFile("B.DAT", filler + first + c.stop + "second field\r\nthird");
+    ASSERT_TRUE(h.io.files.openInput("B.DAT")) << c.name;
+    std::vector<std::string> got;
+    while (!h.io.files.atEnd() && got.size() < lines + 5) got.push_back(h.io.files.readField());
+    std::vector<std::string> expected(lines, line);
+    expected.insert(expected.end(), {first, "second field", "third"});
+    EXPECT_TRUE(got == expected) << c.name;
+    EXPECT_TRUE(h.errors.empty()) << c.name;
+    h.io.files.close();
+  }
+}
+
+// A text field keeps its first kFieldKeep characters (less trailing blanks
+// when only blanks follow them); the rest is read past and the next field
+// is read as usual.
+TEST(FieldReader, LongTextFieldsKeepTheirFirstPart) {
+  const std::size_t keep = Files::kFieldKeep;
+  const std::size_t huge = 3 * Files::kReadChunk + 7;
+  std::string pattern;
+  for (std::size_t k = 0; pattern.size() < huge; ++k) pattern += static_cast<char>('a' + k % 26);
+  struct Case {
+    const char* name;
+    std::string field;  // as written, followed by CR LF and "next"
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"just the kept length", pattern.substr(0, keep), pattern.substr(0, keep)},
+      {"one more than kept", pattern.substr(0, keep + 1), pattern.substr(0, keep)},
+      {"longer than the buffer", pattern.substr(0, huge), pattern.substr(0, keep)},
+      {"blanks after ten characters", pattern.substr(0, 10) + std::string(huge, ' '), pattern.substr(0, 10)},
+      {"blanks then text", pattern.substr(0, 10) + std::string(huge, ' ') + "z",
+       pattern.substr(0, 10) + std::string(keep - 10, ' ')},
+      {"quoted", "\"" + pattern.substr(0, huge) + "\" dropped", pattern.substr(0, keep)},
+  };
+  for (const auto& c : cases) {
+    Headless h;
+    h.writeFile("L.DAT", c.field + "\r\nnext");
+    ASSERT_TRUE(h.io.files.openInput("L.DAT")) << c.name;
+    EXPECT_TRUE(h.io.files.readFieldView() == c.kept) << c.name;
+    EXPECT_EQ(h.io.files.readField(), "next") << c.name;
+    EXPECT_TRUE(h.io.files.atEnd()) << c.name;
+    EXPECT_TRUE(h.errors.empty()) << c.name;
+    h.io.files.close();
+  }
+}
+
+// A numeric field of any length reads as the platform's conversion reads the
+// whole field.
+TEST(FieldReader, LongNumericFieldsReadAsTheWholeField) {
+  struct Case {
+    const char* name;
+    std::string field;
+    Real value;
+  };
+  const std::string zeros(30000, '0');
+  const std::string threes(25000, '3');
+  const Case cases[] = {
+      {"thirty thousand digits", "1" + zeros, std::numeric_limits<Real>::infinity()},
+      {"shifted back by the exponent", "1" + zeros + "E-30000", 1},
+      {"small fraction shifted up", "." + zeros + "1E30005", 10000},
+      {"repeating digits", threes + "E-24999", 3.3333333f},
+      {"negative, fraction beyond the kept digits", "-" + threes + "." + threes + "E-24999", -3.3333333f},
+      {"tie of two reals decided far out", "16777217." + zeros + "1", 16777216},
+      {"zeros only", "-" + zeros, -0.0f},
+      {"text after the number", "12" + zeros + "x" + zeros + "E5", std::numeric_limits<Real>::infinity()},
+      {"exponent without digits", "25E+", 25},
+      {"huge exponent", "1E" + zeros + "99999999999999999999", std::numeric_limits<Real>::infinity()},
+      {"tiny", "1E-" + zeros + "99999999999999999999", 0},
+  };
+  for (const auto& c : cases) {
+    Headless h;
+    h.writeFile("N.DAT", c.field + ",7\r\n");
+    ASSERT_TRUE(h.io.files.openInput("N.DAT")) << c.name;
+    const Real got = h.io.files.readNumber();
+    EXPECT_EQ(got, store(textValue(c.field))) << c.name;
+    EXPECT_EQ(got, c.value) << c.name;
+    EXPECT_EQ(std::signbit(got), std::signbit(c.value)) << c.name;
+    EXPECT_EQ(h.io.files.readNumber(), 7) << c.name;
+    EXPECT_TRUE(h.io.files.atEnd()) << c.name;
+    h.io.files.close();
+  }
+}
+
+namespace {
+
+// The peak resident memory of this process, in bytes.
+long peakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024L;
+}
+
+// A sparse file: head, then zero bytes up to tailAt, then tail.
+void writeSparse(const std::filesystem::path& path, const std::string& head, off_t tailAt, const std::string& tail) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+  ASSERT_EQ(::ftruncate(fd, tailAt), 0);
+  ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), tailAt), static_cast<ssize_t>(tail.size()));
+  ::close(fd);
+}
+
+}  // namespace
+
+// Two gigabytes of zero bytes in one record and in one numeric field: memory
+// does not grow with the file or the field.
+TEST(FieldReader, MemoryStaysBoundedOnAHugeSparseFile) {
+  Headless h;
+  constexpr off_t kMiB = 1L << 20;
+  writeSparse(h.folder / "HUGE.DAT", "2\r\n", 1536 * kMiB, "\r\nlast record\r\n");
+  writeSparse(h.folder / "COUNT.DAT", "", 512 * kMiB, ",5\r\n");
+  const long before = peakResidentBytes();
+
+  ASSERT_TRUE(h.io.files.openInput("HUGE.DAT"));
+  EXPECT_EQ(h.io.files.readNumber(), 2);
+  EXPECT_TRUE(h.io.files.readFieldView() == std::string(Files::kFieldKeep, '\0'));
+  EXPECT_EQ(h.io.files.readField(), "last record");
+  EXPECT_TRUE(h.io.files.atEnd());
+  h.io.files.close();
+
+  ASSERT_TRUE(h.io.files.openInput("COUNT.DAT"));
+  EXPECT_EQ(h.io.files.readNumber(), 0);
+  EXPECT_EQ(h.io.files.readNumber(), 5);
+  EXPECT_TRUE(h.io.files.atEnd());
+  h.io.files.close();
+
+  EXPECT_TRUE(h.errors.empty());
+  EXPECT_LT(peakResidentBytes() - before, 4L << 20);
+}
+
+// Thirty-two million digits in one numeric field.
+TEST(FieldReader, MemoryStaysBoundedOnAHugeNumericField) {
+  Headless h;
+  h.writeFile("DIGITS.DAT", std::string(32L << 20, '9') + "\r\n");
+  const long before = peakResidentBytes();
+  ASSERT_TRUE(h.io.files.openInput("DIGITS.DAT"));
+  EXPECT_EQ(h.io.files.readNumber(), std::numeric_limits<Real>::infinity());
+  EXPECT_TRUE(h.io.files.atEnd());
+  h.io.files.close();
+  EXPECT_LT(peakResidentBytes() - before, 4L << 20);
 }
 
 }  // namespace
