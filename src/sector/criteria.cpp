@@ -34,27 +34,29 @@ constexpr std::array<RangeRow, 7> kRangeRows = {{
      &SearchCriteria::maxTechLevel, 20},
 }};
 
-Real digitValueOf(ProgramState& s, const std::string& c) {
-  s.subroutineArgs.digitChar = c;
-  uwpDigitValue(s);
-  return s.subroutineArgs.digitValue;
+// uwpDigitValue of one character: the digits 1 to 9, the letters A to N
+// without I; 0 for anything else.
+constexpr std::array<Real, 256> kCharValues = [] {
+  std::array<Real, 256> values{};
+  for (int d = 1; d <= 9; ++d) values['0' + d] = static_cast<Real>(d);
+  constexpr std::string_view kLetters = "ABCDEFGHJKLMN";
+  for (std::size_t k = 0; k < kLetters.size(); ++k) values[static_cast<unsigned char>(kLetters[k])] = static_cast<Real>(10 + k);
+  return values;
+}();
+
+// uwpDigitValue without the record: a single character from the table.
+Real digitValueOf(std::string_view c) {
+  if (c.size() == 1) return kCharValues[static_cast<unsigned char>(c[0])];
+  if (c.empty()) return 0;
+  const Real v = console::store(console::textValue(c));
+  return v > 0 ? v : 0;
 }
 
 }  // namespace
 
 void uwpDigitValue(ProgramState& s) {
   auto& a = s.subroutineArgs;
-  a.digitValue = 0;
-  Real v = console::store(console::textValue(a.digitChar));
-  if (v > 0) {
-    a.digitValue = v;
-    return;
-  }
-  static constexpr std::string_view kLetters = "ABCDEFGHJKLMN";
-  if (a.digitChar.size() == 1) {
-    auto at = kLetters.find(a.digitChar[0]);
-    if (at != std::string_view::npos) a.digitValue = static_cast<Real>(10 + at);
-  }
+  a.digitValue = digitValueOf(a.digitChar);
 }
 
 void searchCriteriaDialog(ProgramState& s) {
@@ -84,14 +86,18 @@ void searchCriteriaDialog(ProgramState& s) {
 void matchWorldCriteria(ProgramState& s) {
   const auto& r = s.sectorRecord;
   const auto& c = s.searchCriteria;
-  Real size = digitValueOf(s, r.sizeChar);
+  // uwpDigitValue of the seven characters in turn; the subroutine's record
+  // is left as the last call leaves it.
+  Real size = digitValueOf(r.sizeChar);
   if (r.sizeChar == "S") size = 0.4f;
-  Real atmosphere = digitValueOf(s, r.atmosphereChar);
-  Real hydrographics = digitValueOf(s, r.hydrographicsChar);
-  Real population = digitValueOf(s, r.populationChar);
-  Real government = digitValueOf(s, r.governmentChar);
-  Real law = digitValueOf(s, r.lawChar);
-  Real tech = digitValueOf(s, r.techChar);
+  const Real atmosphere = digitValueOf(r.atmosphereChar);
+  const Real hydrographics = digitValueOf(r.hydrographicsChar);
+  const Real population = digitValueOf(r.populationChar);
+  const Real government = digitValueOf(r.governmentChar);
+  const Real law = digitValueOf(r.lawChar);
+  const Real tech = digitValueOf(r.techChar);
+  sector::setText(s.subroutineArgs.digitChar, r.techChar);
+  s.subroutineArgs.digitValue = tech;
 
   if (!c.wantedStarport.empty() && c.wantedStarport != r.starportClass) return;
   auto outside = [](Real v, Real lo, Real hi) { return v < lo || v > hi; };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "console/numbers.h"
 #include "sector/sector.h"
@@ -34,8 +35,14 @@ bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
     }
     // i is a whole number within the table here.
     const std::string_view line = files.readFieldView();
-    sector::setText(d.lines.data()[static_cast<std::size_t>(i)], line);
-    if (!onRecord(i, line)) return false;
+    // Memory that runs out while a record is kept or tested is reported like
+    // any failing step; the scan goes on with the next record.
+    try {
+      sector::setText(d.lines.data()[static_cast<std::size_t>(i)], line);
+      if (!onRecord(i, line)) return false;
+    } catch (const std::bad_alloc&) {
+      s.io->raiseError(console::kOutOfMemory);
+    }
   }
   return true;
 }
@@ -144,10 +151,14 @@ void scanSectorFiles(ProgramState& s) {
     // A missing file has been reported (error 53); the scan goes on with
     // the next one.
     if (!s.io->files.openInput(d.fileName)) continue;
+    // parseSectorRecord for every record, with the offsets picked once.
+    selectColumnOffsets(s);
+    const sector::RecordLayout layout(s.sectorColumnOffsets);
     const bool goOn = readSectorRecords(s, [&](Real i, std::string_view line) {
       look.scanLine = i;
       sector::setText(s.sectorRecord.text, line);
-      parseSectorRecord(s);
+      layout.cut(s.sectorRecord, line);
+      derivePrimaryStarCode(s);
       if (look.criteriaMode == 1) {
         matchWorldCriteria(s);
       } else {

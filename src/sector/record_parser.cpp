@@ -65,11 +65,9 @@ void setColumnOffsets(ProgramState& s, const OffsetRow* row) {
 
 void selectColumnOffsets(ProgramState& s) { setColumnOffsets(s, offsetRowOf(s.sectorData.fileName)); }
 
-namespace {
+namespace sector {
 
-[[gnu::noinline]] void cutAnyField(std::string& into, std::string_view text, long long start, long long len) {
-  sector::cut(into, text, start, len);
-}
+namespace {
 
 // textValue() of a field of a few columns; one of blanks and digits is the
 // number itself.
@@ -85,84 +83,139 @@ inline Real fieldValue(std::string_view field) {
   return static_cast<Real>(whole);
 }
 
-// cut() of a field of Len columns; a field wholly inside the record into a
-// text of its length is a plain copy.
+// Len characters from src into a text, in place when it has that length.
 template <std::size_t Len>
-inline void cutField(std::string& into, std::string_view text, long long start) {
-  if (start >= 1 && static_cast<std::size_t>(start - 1) + Len <= text.size() && into.size() == Len) {
-    std::memcpy(into.data(), text.data() + (start - 1), Len);
+inline void put(std::string& into, const char* src) {
+  if (into.size() == Len) [[likely]] {
+    std::memcpy(into.data(), src, Len);
   } else {
-    cutAnyField(into, text, start, static_cast<long long>(Len));
+    into.assign(src, Len);
   }
 }
 
 }  // namespace
 
-void parseSectorRecord(ProgramState& s) {
-  // The offsets as selectColumnOffsets() stores them, whole numbers.
-  const OffsetRow* row = offsetRowOf(s.sectorData.fileName);
-  setColumnOffsets(s, row);
-  const long long o1 = row != nullptr ? row->ixOffset : 0;
-  const long long o2 = row != nullptr ? row->zoneOffset : 0;
-  const long long o3 = row != nullptr ? row->uwpOffset : 0;
-  const long long o4 = row != nullptr ? row->stellarOffset : 0;
-  auto& r = s.sectorRecord;
-  const std::string_view t = r.text;
+RecordLayout::RecordLayout(const SectorColumnOffsets& offsets) {
+  const auto o1 = static_cast<long long>(offsets.ixOffset);
+  const auto o2 = static_cast<long long>(offsets.zoneOffset);
+  const auto o3 = static_cast<long long>(offsets.uwpOffset);
+  const auto o4 = static_cast<long long>(offsets.stellarOffset);
+  o1_ = static_cast<std::ptrdiff_t>(o1);
+  o2_ = static_cast<std::ptrdiff_t>(o2);
+  o3_ = static_cast<std::ptrdiff_t>(o3);
+  const long long starts[kFields] = {6,         27 + o3,        28 + o3,        29 + o3,        30 + o3,
+                                     31 + o3,   32 + o3,        33 + o3,        35 + o3,        37 + o3,
+                                     50,        80 + o1,        86 + o1,        94 + o1,        106 + o1,
+                                     109 + o1 + o2, 111 + o1 + o2, 112 + o1 + o2, 113 + o1 + o2, 115 + o1 + o2,
+                                     118 + o1 + o2, 123 + o1 + o2 + o4};
+  whole_ = true;
+  wholeEnd_ = 0;
+  for (std::size_t k = 0; k < kFields; ++k) {
+    start_[k] = starts[k];
+    // Every field but the stellar data is cut straight from a text long
+    // enough to hold it whole.
+    if (k + 1 < kFields) {
+      if (starts[k] < 1) whole_ = false;
+      wholeEnd_ = std::max<long long>(wholeEnd_, starts[k] - 1 + static_cast<long long>(kLengths[k]));
+    }
+  }
+}
 
-  cutField<31>(r.nameField, t, 6);
-  cutField<1>(r.starportClass, t, 27 + o3);
-  cutField<1>(r.sizeChar, t, 28 + o3);
-  cutField<1>(r.atmosphereChar, t, 29 + o3);
-  cutField<1>(r.hydrographicsChar, t, 30 + o3);
-  cutField<1>(r.populationChar, t, 31 + o3);
-  cutField<1>(r.governmentChar, t, 32 + o3);
-  cutField<1>(r.lawChar, t, 33 + o3);
-  cutField<1>(r.techChar, t, 35 + o3);
-  cutField<47>(r.remarks, t, 37 + o3);
-  cutField<1>(r.taintChar, t, 50);
-  cutField<2>(r.importanceField, t, 80 + o1);
-  cutField<5>(r.economicExtension, t, 86 + o1);
-  cutField<4>(r.culturalExtension, t, 94 + o1);
-  cutField<2>(r.bases, t, 106 + o1);
-  cutField<1>(r.travelZone, t, 109 + o1 + o2);
-  cutField<1>(r.populationMultiplierChar, t, 111 + o1 + o2);
-  cutField<1>(r.beltsChar, t, 112 + o1 + o2);
-  cutField<1>(r.gasGiantsChar, t, 113 + o1 + o2);
-  r.worldCount = fieldValue(sector::midView(t, 115 + o1 + o2, 2));
-  cutField<2>(r.allegiance, t, 118 + o1 + o2);
-  cutField<14>(r.stellarData, t, 123 + o1 + o2 + o4);
+void RecordLayout::cut(SectorRecord& r, std::string_view t) const {
+  if (whole_ && static_cast<long long>(t.size()) >= wholeEnd_) {
+    // Column c of each block at its base + c.
+    const char* const text = t.data() - 1;
+    const char* const profile = text + o3_;
+    const char* const extensions = text + o1_;
+    const char* const zone = extensions + o2_;
+    put<31>(r.nameField, text + 6);
+    put<1>(r.starportClass, profile + 27);
+    put<1>(r.sizeChar, profile + 28);
+    put<1>(r.atmosphereChar, profile + 29);
+    put<1>(r.hydrographicsChar, profile + 30);
+    put<1>(r.populationChar, profile + 31);
+    put<1>(r.governmentChar, profile + 32);
+    put<1>(r.lawChar, profile + 33);
+    put<1>(r.techChar, profile + 35);
+    put<47>(r.remarks, profile + 37);
+    put<1>(r.taintChar, text + 50);
+    put<2>(r.importanceField, extensions + 80);
+    put<5>(r.economicExtension, extensions + 86);
+    put<4>(r.culturalExtension, extensions + 94);
+    put<2>(r.bases, extensions + 106);
+    put<1>(r.travelZone, zone + 109);
+    put<1>(r.populationMultiplierChar, zone + 111);
+    put<1>(r.beltsChar, zone + 112);
+    put<1>(r.gasGiantsChar, zone + 113);
+    r.worldCount = fieldValue(std::string_view(zone + 115, 2));
+    put<2>(r.allegiance, zone + 118);
+  } else {
+    std::string* const texts[kFields] = {
+        &r.nameField,  &r.starportClass, &r.sizeChar,          &r.atmosphereChar,    &r.hydrographicsChar,
+        &r.populationChar, &r.governmentChar, &r.lawChar,      &r.techChar,          &r.remarks,
+        &r.taintChar,  &r.importanceField, &r.economicExtension, &r.culturalExtension, &r.bases,
+        &r.travelZone, &r.populationMultiplierChar, &r.beltsChar, &r.gasGiantsChar, nullptr,
+        &r.allegiance, nullptr};
+    for (std::size_t k = 0; k + 1 < kFields; ++k) {
+      const auto len = static_cast<long long>(kLengths[k]);
+      if (texts[k] != nullptr) {
+        sector::cut(*texts[k], t, start_[k], len);
+      } else {
+        r.worldCount = fieldValue(midView(t, start_[k], len));
+      }
+    }
+  }
+  sector::cut(r.stellarData, t, start_[kFields - 1], static_cast<long long>(kLengths[kFields - 1]));
+}
+
+}  // namespace sector
+
+void parseSectorRecord(ProgramState& s) {
+  selectColumnOffsets(s);
+  const sector::RecordLayout layout(s.sectorColumnOffsets);
+  layout.cut(s.sectorRecord, s.sectorRecord.text);
   derivePrimaryStarCode(s);
 }
 
 void derivePrimaryStarCode(ProgramState& s) {
   auto& r = s.sectorRecord;
-  const std::string_view star = r.stellarData;
-  // The luminosity class: columns 4 to 6 up to the first blank.
-  std::size_t classEnd = 3;
-  while (classEnd < 6 && classEnd < star.size() && star[classEnd] != ' ') ++classEnd;
-  const std::string_view classText = star.size() > 3 ? star.substr(3, classEnd - 3) : std::string_view{};
-  const char* digit = nullptr;
-  if (classText == "II") {
-    digit = "2";
-  } else if (classText == "III") {
-    digit = "3";
-  } else if (classText == "IV") {
-    digit = "4";
-  } else if (classText == "V" || classText == "VI" || classText == "D") {
-    digit = "5";
+  const std::string& star = r.stellarData;
+  const std::size_t n = star.size();
+  // The luminosity class: columns 4 to 6 up to the first blank (past the end
+  // of the field nothing follows).
+  const char a = n > 3 ? star[3] : ' ';
+  const char b = n > 4 ? star[4] : ' ';
+  const char c = n > 5 ? star[5] : ' ';
+  char digit = 0;
+  if (a == ' ') {
+    // empty: no digit
+  } else if (b == ' ') {
+    if (a == 'V' || a == 'D') digit = '5';  // V, D
+  } else if (c == ' ') {
+    if (a == 'I' && b == 'I') {
+      digit = '2';  // II
+    } else if (a == 'I' && b == 'V') {
+      digit = '4';  // IV
+    } else if (a == 'V' && b == 'I') {
+      digit = '5';  // VI
+    }
+  } else if (a == 'I' && b == 'I' && c == 'I') {
+    digit = '3';  // III
   }
-  if (digit != nullptr) sector::setText(r.luminosityDigit, digit);
+  if (digit != 0) {
+    if (r.luminosityDigit.size() == 1) {
+      r.luminosityDigit[0] = digit;
+    } else {
+      r.luminosityDigit.assign(1, digit);
+    }
+  }
   // The star code: its first two columns and the luminosity digit.
-  const std::string_view code = sector::midView(star, 1, 2);
-  const std::string_view lum = r.luminosityDigit;
-  if (r.primaryStarCode.size() == code.size() + lum.size()) {
-    char* out = r.primaryStarCode.data();
-    if (!code.empty()) std::memcpy(out, code.data(), code.size());
-    if (!lum.empty()) std::memcpy(out + code.size(), lum.data(), lum.size());
-  } else {
-    r.primaryStarCode.assign(code);
-    r.primaryStarCode += lum;
-  }
+  const std::size_t codeLength = std::min<std::size_t>(n, 2);
+  const std::string& lum = r.luminosityDigit;
+  std::string& code = r.primaryStarCode;
+  if (code.size() != codeLength + lum.size()) code.resize(codeLength + lum.size());
+  for (std::size_t k = 0; k < codeLength; ++k) code[k] = star[k];
+  for (std::size_t k = 0; k < lum.size(); ++k) code[codeLength + k] = lum[k];
 }
 
 }  // namespace wg

@@ -3,6 +3,8 @@
 // neighbourhood window of the chosen world.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -70,6 +72,27 @@ inline void setText(std::string& into, std::string_view part) {
 inline void cut(std::string& into, std::string_view text, long long start, long long len) {
   setText(into, midView(text, start, len));
 }
+
+// Where the fields of a record lie for one file's column offsets.
+class RecordLayout {
+ public:
+  explicit RecordLayout(const SectorColumnOffsets& offsets);
+  // Cuts every field of the record layout from text into r; the star code is
+  // derived apart.
+  void cut(SectorRecord& r, std::string_view text) const;
+
+ private:
+  static constexpr std::size_t kFields = 22;
+  // Name, profile, remarks, taint, importance, extensions, bases, zone, PBG,
+  // worlds, allegiance, stellar data.
+  static constexpr std::size_t kLengths[kFields] = {31, 1, 1, 1, 1, 1, 1, 1, 1, 47, 1,
+                                                    2,  5, 4, 2, 1, 1, 1, 1, 2, 2,  14};
+  long long start_[kFields];  // start columns, from 1
+  std::ptrdiff_t o1_, o2_, o3_;
+  long long wholeEnd_;        // the text length that holds all but the stellar data
+  bool whole_;                // every start column lies within a text
+};
+
 // Lower-cases the letters A to Z only.
 std::string lowerAscii(std::string_view text);
 // The sector name shown for a file name: the name less its last four
