@@ -89,7 +89,7 @@ void matchWorldCriteria(ProgramState& s) {
   // uwpDigitValue of the seven characters in turn; the subroutine's record
   // is left as the last call leaves it.
   Real size = digitValueOf(r.sizeChar);
-  if (r.sizeChar == "S") size = 0.4f;
+  if (r.sizeChar.size() == 1 && r.sizeChar[0] == 'S') size = 0.4f;
   const Real atmosphere = digitValueOf(r.atmosphereChar);
   const Real hydrographics = digitValueOf(r.hydrographicsChar);
   const Real population = digitValueOf(r.populationChar);
@@ -99,7 +99,12 @@ void matchWorldCriteria(ProgramState& s) {
   sector::setText(s.subroutineArgs.digitChar, r.techChar);
   s.subroutineArgs.digitValue = tech;
 
-  if (!c.wantedStarport.empty() && c.wantedStarport != r.starportClass) return;
+  const std::string& wanted = c.wantedStarport;
+  const std::string& port = r.starportClass;
+  if (!wanted.empty() &&
+      (wanted.size() != port.size() || (wanted[0] != port[0] || wanted.compare(port) != 0))) {
+    return;
+  }
   auto outside = [](Real v, Real lo, Real hi) { return v < lo || v > hi; };
   if (outside(size, c.minSize, c.maxSize)) return;
   if (outside(atmosphere, c.minAtmosphere, c.maxAtmosphere)) return;
