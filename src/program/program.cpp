@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include <memory>
+#include <new>
 
 #include "program/display_flow.h"
 #include "sector/sector.h"
@@ -57,6 +58,17 @@ int runProgram(console::Platform& platform) {
       // A file the program was still writing is left unfinished: drop it.
       platform.files.abandon();
       return end.exitCode;
+    } catch (const std::bad_alloc&) {
+      // Memory ran out in a step that could not report it itself: the pass
+      // is lost, its unfinished file dropped, and Yes starts over.
+      platform.files.abandon();
+      try {
+        platform.raiseError(console::kOutOfMemory);
+      } catch (const console::EndProgram& end) {
+        return end.exitCode;
+      }
+      platform.resetForRestart();
+      state->resetRecords();
     }
   }
 }

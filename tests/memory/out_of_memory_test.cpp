@@ -2,11 +2,13 @@
 // the error dialog as error 7, and the search goes on.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "failing_allocator.h"
+#include "program/program.h"
 #include "sector/sector_fixture.h"
 
 namespace wg::test {
@@ -103,6 +105,24 @@ TEST_F(OutOfMemory, ReadingAFieldIntoATextIsError7) {
   EXPECT_EQ(h.io.files.readField(), "next");
   EXPECT_EQ(h.errors, std::vector<int>{console::kOutOfMemory});
   h.io.files.close();
+}
+
+// Memory that runs out in a step with no report of its own reaches the
+// dialog from the main loop: Yes starts the program over, No ends it.
+TEST(OutOfMemoryInAStep, DialogThenStartOverOrEnd) {
+  for (const bool yes : {true, false}) {
+    Headless h;
+    int waits = 0;
+    h.io.keyboard.setStarvedHandler([&waits] {
+      if (waits++ == 0) throw std::bad_alloc();
+      throw console::EndProgram{0};
+    });
+    h.dialogAnswers.push_back(yes);
+    EXPECT_EQ(runProgram(h.io), 0);
+    EXPECT_EQ(h.errors, std::vector<int>{console::kOutOfMemory});
+    EXPECT_EQ(h.dialogTexts, std::vector<std::string>{kOutOfMemoryText});
+    EXPECT_EQ(waits, yes ? 2 : 1) << (yes ? "Yes" : "No");
+  }
 }
 
 }  // namespace
