@@ -1,7 +1,11 @@
 // Settlement placement: the typical world, the longest placements that end
-// by themselves and the worlds whose placement has to be cut short.
+// by themselves (against the plain loop on the same placement) and the
+// worlds whose placement has to be cut short.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -50,19 +54,63 @@ void placeWorld(benchmark::State& bench, float digit, float figure, float tech) 
   }
 }
 
-// A long placement, with its passes (two draws each) and, from its time per
-// pass, the time that a placement cut at the bound of 2^30 passes would take.
+// The placement as its rule states it, one pass after the other with every
+// value rounded from long double and the rolls drawn through the platform:
+// the per-pass work of the placement before it ran on whole grid steps.
+// Returns the generator seed it leaves.
+std::uint32_t plainPlacement(wg::console::Platform& io, float figure, float tech) {
+  const std::array<float, 8> size{1e9f, 1e8f, 1e7f, 1e6f, 1e5f, 1e4f, 1e3f, 1e2f};
+  std::array<float, 8> count{};
+  float unplaced = figure;
+  float placed = 0;
+  do {
+    const int roll = io.roll2d6();
+    for (int i = 0; i < 8; ++i) {
+      if (size[i] < unplaced && roll > 11 - i && tech > 8 - i) {
+        unplaced = static_cast<float>(static_cast<long double>(unplaced) - size[i]);
+        count[i] = static_cast<float>(static_cast<long double>(count[i]) + 1);
+        placed = 1;
+      }
+    }
+  } while (unplaced > 1000 || placed == 0);
+  benchmark::DoNotOptimize(count);
+  return io.random.seed();
+}
+
+// A long placement, with its passes (two draws each), the time of the plain
+// loop on the same placement (plain_ms, not part of the timed time) and the
+// ratio of the two (x_plain_loop), and, from the time per pass, the time that
+// a placement cut at the bound of 2^30 passes would take.
 void placeLongWorld(benchmark::State& bench, float digit, float figure, float tech) {
+  using Clock = std::chrono::steady_clock;
   SettlementRun run;
   std::uint32_t seed = 1;
   double passes = 0;
+  Clock::duration placeTime{}, plainTime{};
   for (auto _ : bench) {
-    run.io.random.setSeed(seed++);
+    const auto t0 = Clock::now();
+    run.io.random.setSeed(seed);
     run.place(digit, figure, tech);
     benchmark::DoNotOptimize(run.state->society.settlementsText);
+    const auto t1 = Clock::now();
     passes += static_cast<double>(run.io.random.draws() / 2);
+    const std::uint32_t seedAfter = run.io.random.seed();
+
+    bench.PauseTiming();
+    run.io.random.setSeed(seed);
+    const auto t2 = Clock::now();
+    const std::uint32_t plainSeedAfter = plainPlacement(run.io, figure, tech);
+    plainTime += Clock::now() - t2;
+    placeTime += t1 - t0;
+    if (plainSeedAfter != seedAfter) bench.SkipWithError("the placement and the plain loop differ");
+    ++seed;
+    bench.ResumeTiming();
   }
+  const double n = static_cast<double>(bench.iterations());
   bench.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+  bench.counters["plain_ms"] = std::chrono::duration<double, std::milli>(plainTime).count() / n;
+  bench.counters["x_plain_loop"] =
+      std::chrono::duration<double>(placeTime).count() / std::chrono::duration<double>(plainTime).count();
   bench.counters["s_at_bound"] =
       benchmark::Counter(passes / 1073741824.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

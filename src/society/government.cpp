@@ -1,6 +1,7 @@
 // Reference tables, the government paragraph and the settlements.
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,168 @@ constexpr std::uint64_t kPassesPerGeneratorCycle = 1u << 23;
 // (a figure of 2^54 at tech level 9 or more, where at first only the class of
 // a billion inhabitants can bring it down) takes about 5.9e8 passes.
 constexpr std::uint64_t kMaxPlacementPasses = std::uint64_t{1} << 30;
+
+constexpr int kRows = 8;
+constexpr int kLowestExponent = 10;  // from 2^10 on, no pass within a binade ends the placement
+constexpr std::int64_t kStepsAtBinadeFloor = std::int64_t{1} << 23;  // 2^e in steps of 2^(e-23)
+constexpr Real kCountLimit = 16777216.0f;  // a count of 2^24 no longer grows by 1
+
+// The passes of the settlement placement. Counts and the unplaced figure are
+// 4-byte reals; a float difference or sum is the exact one rounded once, the
+// same value as the long double result stored.
+class Placement {
+ public:
+  Placement(const std::array<Real, kRows>& size, const std::array<unsigned, 13>& rowsForRoll, Real figure,
+            const console::Random& generator)
+      : unplaced(figure), random(generator), size_(size), rowsForRoll_(rowsForRoll) {}
+
+  void run() {
+    while (!ended && passesWithoutChange < kPassesPerGeneratorCycle && passes < kMaxPlacementPasses) {
+      if (!(unplaced >= plainFrom_ && unplaced < plainBelow_) && runWithinBinade()) continue;
+      ++passes;
+      pass(roll());
+    }
+  }
+
+  Real unplaced;
+  Real placed = 0;
+  std::array<Real, kRows> count{};
+  int passRoll = 0;
+  bool ended = false;
+  console::Random random;  // a copy, put back by the caller, so that it stays in registers
+
+ private:
+  int roll() {
+    const int first = random.die(6);
+    return first + random.die(6);
+  }
+
+  // One pass: the rows in order whose roll target and tech level the roll
+  // meets take a settlement each while their size is below the unplaced
+  // figure.
+  void pass(int r) {
+    passRoll = r;
+    const Real before = unplaced;
+    const Real placedBefore = placed;
+    for (unsigned rows = rowsForRoll_[static_cast<std::size_t>(r)]; rows != 0; rows &= rows - 1) {
+      const int i = std::countr_zero(rows);
+      if (size_[i] < unplaced) {
+        unplaced = unplaced - size_[i];
+        count[i] = count[i] + 1.0f;
+        placed = 1;
+      }
+    }
+    if (!(unplaced > 1000 || placed == 0)) {
+      ended = true;
+      return;
+    }
+    if (unplaced != before || placed != placedBefore) {
+      passesWithoutChange = 0;
+    } else {
+      ++passesWithoutChange;
+    }
+  }
+
+  // The passes while the unplaced figure u stays above 2^e, the power of two
+  // below it. There u is a whole number of steps of 2^(e-23), and where
+  // u - size is not below 2^e either, the float difference is u less the size
+  // rounded to whole steps: the same number of steps for every such u, unless
+  // the size lies halfway between two steps (the rounding then goes to the
+  // even step). A pass that leaves u above 2^e after all its rows had each
+  // difference at least 2^e, so it takes off the steps of its rows; the
+  // passes are counted by roll and the counts added up afterwards. The pass
+  // that would take u down to 2^e or below runs the plain way, as does every
+  // pass with a row whose size is 2^e or more (2^23 steps or more). Above
+  // 2^10 no pass can end the placement. Returns false, and notes the figures
+  // to run the plain way, where a size lies halfway or the binade is below
+  // 2^10.
+  bool runWithinBinade() {
+    if (placed == 0) return false;  // the first placement changes the state by itself
+    int exponent = 0;
+    std::frexp(unplaced, &exponent);
+    const int e = exponent - 1;  // 2^e <= unplaced < 2^(e+1)
+    if (e < kLowestExponent) return reject(0, std::ldexp(1.0f, kLowestExponent));
+    const double binadeFloor = std::ldexp(1.0, e);
+    const double step = std::ldexp(1.0, e - 23);
+    const auto steps = static_cast<std::int64_t>(static_cast<double>(unplaced) / step);  // exact
+    if (steps == kStepsAtBinadeFloor) return false;  // u is 2^e: every pass runs the plain way
+
+    std::array<std::int64_t, kRows> rowSteps{};
+    unsigned placing = 0;  // rows whose size can be below u here
+    unsigned openRows = 0;
+    for (unsigned rows : rowsForRoll_) openRows |= rows;
+    for (unsigned rows = openRows; rows != 0; rows &= rows - 1) {
+      const int i = std::countr_zero(rows);
+      const double size = size_[i];
+      if (size >= 2 * binadeFloor) continue;  // never below u here
+      placing |= 1u << i;
+      const double q = size / step;  // exact; 2^23 or more where the size is 2^e or more
+      const double whole = std::floor(q);
+      if (q - whole == 0.5) return rejectBinade(e);
+      rowSteps[i] = static_cast<std::int64_t>(q - whole < 0.5 ? whole : whole + 1);
+    }
+    std::array<std::int64_t, 13> stepsForRoll{};
+    std::array<std::uint64_t, 13> keepsRun{};  // all ones where the roll leaves u as it is
+    for (std::size_t r = 0; r < stepsForRoll.size(); ++r) {
+      for (unsigned rows = rowsForRoll_[r] & placing; rows != 0; rows &= rows - 1) {
+        stepsForRoll[r] += rowSteps[std::countr_zero(rows)];
+      }
+      keepsRun[r] = stepsForRoll[r] == 0 ? ~std::uint64_t{0} : 0;
+    }
+
+    std::array<std::uint64_t, 13> passesForRoll{};
+    std::int64_t left = steps;
+    std::uint64_t without = passesWithoutChange;
+    std::uint64_t n = passes;
+    int last = passRoll;
+    int leaving = 0;  // the roll of the pass that runs the plain way
+    while (without < kPassesPerGeneratorCycle && n < kMaxPlacementPasses) {
+      ++n;
+      const int r = roll();
+      const std::int64_t taken = stepsForRoll[static_cast<std::size_t>(r)];
+      if (left - taken <= kStepsAtBinadeFloor) {
+        leaving = r;
+        break;
+      }
+      left -= taken;
+      ++passesForRoll[static_cast<std::size_t>(r)];
+      without = (without + 1) & keepsRun[static_cast<std::size_t>(r)];  // no branch on the roll
+      last = r;
+    }
+
+    unplaced = static_cast<Real>(static_cast<double>(left) * step);  // exact
+    for (unsigned rows = placing; rows != 0; rows &= rows - 1) {
+      const int i = std::countr_zero(rows);
+      std::uint64_t placements = 0;
+      for (std::size_t r = 0; r < passesForRoll.size(); ++r) {
+        if (rowsForRoll_[r] & (1u << i)) placements += passesForRoll[r];
+      }
+      // Whole counts grow by one up to 2^24 and stay there.
+      const double total = static_cast<double>(count[i]) + static_cast<double>(placements);
+      count[i] = total < kCountLimit ? static_cast<Real>(total) : kCountLimit;
+    }
+    passesWithoutChange = without;
+    passes = n;
+    passRoll = last;
+    if (leaving != 0) pass(leaving);
+    return true;
+  }
+
+  // Figures from `from` up to `below` run the plain way.
+  bool reject(Real from, Real below) {
+    plainFrom_ = from;
+    plainBelow_ = below;
+    return false;
+  }
+  bool rejectBinade(int e) { return reject(std::ldexp(1.0f, e), std::ldexp(1.0f, e + 1)); }
+
+  const std::array<Real, kRows>& size_;
+  const std::array<unsigned, 13>& rowsForRoll_;
+  std::uint64_t passesWithoutChange = 0;
+  std::uint64_t passes = 0;
+  Real plainFrom_ = 0;
+  Real plainBelow_ = 0;
+};
 
 void appendSettlementEntry(std::string& text, Real count, std::string_view classText) {
   if (!text.empty()) text += ",";
@@ -176,9 +339,7 @@ void writeSettlements(ProgramState& s) {
     return;
   }
 
-  constexpr int kRows = 8;
   std::array<Real, kRows> size{};
-  std::array<Real, kRows> count{};
   std::array<int, kRows> rollTarget{};
   std::array<bool, kRows> techAllows{};
   std::array<bool, kRows> open{};  // tech level and some roll of 2D6 let the row place
@@ -207,41 +368,19 @@ void writeSettlements(ProgramState& s) {
     return false;
   };
 
-  Real unplaced = w.populationFigure;
-  Real placed = 0;
-  int passRoll = 0;
-  bool ended = false;
   // A figure that some class can bring down stays so while it falls (the
   // classes that can take settlements run down to the outposts, and a
   // smaller figure loses less to rounding), so one test before the passes
   // finds the placements that can never end; the count of passes without
   // change is the safety net.
-  const bool shrinkable = canShrink(unplaced);
-  std::uint64_t passesWithoutChange = 0;
-  std::uint64_t passes = 0;
-  while (shrinkable && passesWithoutChange < kPassesPerGeneratorCycle && passes++ < kMaxPlacementPasses) {
-    passRoll = s.io->roll2d6();
-    const Real before = unplaced;
-    const Real placedBefore = placed;
-    // Rows in order whose roll target and tech level the pass meets.
-    for (unsigned rows = rowsForRoll[static_cast<std::size_t>(passRoll)]; rows != 0; rows &= rows - 1) {
-      const int i = std::countr_zero(rows);
-      if (size[i] < unplaced) {
-        unplaced = store(static_cast<Expr>(unplaced) - size[i]);
-        count[i] = store(static_cast<Expr>(count[i]) + 1);
-        placed = 1;
-      }
-    }
-    if (!(unplaced > 1000 || placed == 0)) {
-      ended = true;
-      break;
-    }
-    if (unplaced != before || placed != placedBefore) {
-      passesWithoutChange = 0;
-    } else {
-      ++passesWithoutChange;
-    }
-  }
+  Placement placement(size, rowsForRoll, w.populationFigure, s.io->random);
+  if (canShrink(w.populationFigure)) placement.run();
+  s.io->random = placement.random;
+  Real unplaced = placement.unplaced;
+  Real placed = placement.placed;
+  std::array<Real, kRows>& count = placement.count;
+  const int passRoll = placement.passRoll;
+  const bool ended = placement.ended;
 
   // A placement that could not end: the rest of the population goes to the
   // largest classes that can take it, or, where no class can, the world is

@@ -313,6 +313,7 @@ struct ReferencePlacement {
   std::array<float, 8> count{};
   float unplaced = 0;
   std::uint32_t seed = 0;
+  int roll = 0;  // of the last pass
 };
 
 ReferencePlacement referencePlacement(console::Platform& io, float figure, float tech, float lastTechDigit) {
@@ -323,6 +324,7 @@ ReferencePlacement referencePlacement(console::Platform& io, float figure, float
   const int shift = static_cast<int>(lastTechDigit / 5);
   do {
     const int roll = io.roll2d6();
+    r.roll = roll;
     for (int i = 0; i < 8; ++i) {
       if (size[i] < r.unplaced && roll > 11 - i - shift && tech > 8 - i) {
         r.unplaced = static_cast<float>(static_cast<long double>(r.unplaced) - size[i]);
@@ -365,6 +367,62 @@ TEST_F(SettlementTest, LongPlacementsMatchTheLoopDrawForDraw) {
     EXPECT_EQ(h.io.random.seed(), expected.seed) << c.figure;
   }
 }
+
+// Figures whose placement crosses many powers of two: between two of them
+// the placement runs on whole steps of the 4-byte grid, except where a class
+// size lies halfway between two steps or inside the binade, at 2^24 and below,
+// and at a figure that is itself a power of two.
+struct GridCase {
+  const char* name;
+  float figure;
+  float tech;
+  float lastTechDigit;
+  std::uint32_t seed;
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) {
+  *out << c.name << ": figure " << c.figure << ", tech level " << c.tech << ", last tech digit "
+       << c.lastTechDigit << ", seed " << c.seed;
+}
+
+class GridPlacement : public SettlementTest, public ::testing::WithParamInterface<GridCase> {};
+
+const GridCase kGridPlacements[] = {
+    {"OutpostsFromTwoToThe27", 134217728.0f, 2, 0, 14},          // 8 per step at 2^26: 100 is halfway
+    {"OutpostsEndingAt915", 1000015.0f, 2, 0, 22},                // 1015 lies between 1000 and 2^10
+    {"SmallCitiesHalfwayAt2E8", 2.0e8f, 3, 0, 3},                // 16 per step: 1000 is halfway
+    {"CitiesHalfwayAt5E8", 5.0e8f, 4, 0, 4},                     // 32 per step: 10000 is halfway
+    {"LargeCitiesHalfwayAt1E9", 1.0e9f, 5, 0, 5},                // 64 per step: 100000 is halfway
+    {"BillionInsideItsBinade", 1.05e9f, 9, 0, 25},               // 1e9 between 2^29 and 2^30, then a 12
+    {"FromThreeBillionAtTechNine", 3.0e9f, 9, 0, 21},
+    {"TwoToThe33AtTechNine", 8589934592.0f, 9, 0, 9},             // starts on a power of two
+    {"TechSixAt3E9", 3.0e9f, 6, 0, 13},
+    {"TechFourShiftedAt2E9", 2.0e9f, 4, 7, 12},
+    {"TechFiveAt9E9", 9.0e9f, 5, 0, 20},
+    {"TechSevenAt2E11", 2.0e11f, 7, 0, 10},
+    {"TechNineAt4E11", 4.0e11f, 9, 0, 19},
+    {"TechNineAt1Point1E12", 1.1e12f, 9, 0, 7},
+    {"TechNineShiftedAt1E13", 1.0e13f, 9, 5, 8},                 // a billion is 10 steps less 0.46
+};
+
+TEST_P(GridPlacement, MatchesThePlainLoopDrawForDraw) {
+  const GridCase& c = GetParam();
+  h.io.random.setSeed(c.seed);
+  const ReferencePlacement expected = referencePlacement(h.io, c.figure, c.tech, c.lastTechDigit);
+  const std::uint64_t draws = h.io.random.draws();
+
+  h.io.random.setSeed(c.seed);
+  settle(9, c.figure, c.tech, c.lastTechDigit);
+  const auto& count = s().society.settlementClasses.settlementCount;
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(count[i], expected.count[i]) << "row " << i;
+  EXPECT_EQ(s().society.unplacedPopulation, expected.unplaced);
+  EXPECT_EQ(s().society.settlementPassRoll, expected.roll);
+  EXPECT_EQ(h.io.random.seed(), expected.seed);
+  EXPECT_EQ(h.io.random.draws(), draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, GridPlacement, ::testing::ValuesIn(kGridPlacements),
+                         [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettlementTest, ReferenceTablesHoldTheClasses) {
   const auto& classes = s().society.settlementClasses;
