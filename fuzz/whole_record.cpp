@@ -50,7 +50,8 @@ bool holdsWord(const std::string& text, std::string_view word) {
 }
 
 // What runPass does from the reload of the chosen sector on.
-void passAfterChoice(ProgramState& s, std::uint32_t seed, std::size_t fileIndex, bool criteriaSearch,
+// False for a world left out after its decode.
+bool passAfterChoice(ProgramState& s, std::uint32_t seed, std::size_t fileIndex, bool criteriaSearch,
                      const std::string& chosenRecord) {
   programStartup(s);
   s.io->random.setSeed(seed);
@@ -74,7 +75,23 @@ void passAfterChoice(ProgramState& s, std::uint32_t seed, std::size_t fileIndex,
   }
   reloadChosenSector(s);
 
-  describeChosenWorld(s);
+  // describeChosenWorld, with a stop after the decode.
+  locateWorldHex(s);
+  cutNeighbourhood(s);
+  loadBandOffsetTable(s);
+  interpolateStellarTables(s);
+  loadAbsorptionTables(s);
+  buildHexGridIndex(s);
+  findWorldGridPosition(s);
+  askUserOverrides(s);
+  setMapOrigin(s);
+  decodeChosenWorld(s);
+  // Above population digit A the settlement placement runs up to ~10^9
+  // passes by design; the unit tests and the benchmark cover those.
+  if (s.currentWorld.populationDigit > 10) return false;
+  runDisplayFlow(s);
+  s.io->restart();
+  return true;
 }
 
 }  // namespace
@@ -114,7 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The record as the reader hands it over: line 1 of the reloaded file.
   Ending ending = Ending::Ended;
   try {
-    passAfterChoice(s, seed, fileIndex, flags & 1, records[0]);
+    if (!passAfterChoice(s, seed, fileIndex, flags & 1, records[0])) {
+      h.io.files.close();
+      return 0;
+    }
   } catch (const console::RestartProgram&) {
     ending = Ending::Restarted;
   } catch (const console::EndProgram&) {
