@@ -19,6 +19,7 @@
 
 #include "console/console.h"
 #include "fuzz_support.h"
+#include "program/display_flow.h"
 #include "program/program.h"
 #include "records/program_state.h"
 #include "sector/sector.h"
@@ -76,16 +77,7 @@ bool passAfterChoice(ProgramState& s, std::uint32_t seed, std::size_t fileIndex,
   reloadChosenSector(s);
 
   // describeChosenWorld, with a stop after the decode.
-  locateWorldHex(s);
-  cutNeighbourhood(s);
-  loadBandOffsetTable(s);
-  interpolateStellarTables(s);
-  loadAbsorptionTables(s);
-  buildHexGridIndex(s);
-  findWorldGridPosition(s);
-  askUserOverrides(s);
-  setMapOrigin(s);
-  decodeChosenWorld(s);
+  decodeChosenWorldInWindow(s);
   // Above population digit A the settlement placement runs up to ~10^9
   // passes by design; the unit tests and the benchmark cover those.
   if (s.currentWorld.populationDigit > 10) return false;

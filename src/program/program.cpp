@@ -23,6 +23,15 @@ void runPass(ProgramState& s) {
 }
 
 void describeChosenWorld(ProgramState& s) {
+  decodeChosenWorldInWindow(s);
+  // star map, summary panel, trade scan
+  // The display flow hands over to the world report, which ends by writing
+  // the world list and restarting.
+  runDisplayFlow(s);
+  s.io->restart();
+}
+
+void decodeChosenWorldInWindow(ProgramState& s) {
   // neighbourhood window
   locateWorldHex(s);
   cutNeighbourhood(s);
@@ -37,11 +46,6 @@ void describeChosenWorld(ProgramState& s) {
   askUserOverrides(s);
   setMapOrigin(s);
   decodeChosenWorld(s);  // full mode, runs on into generateWorldPhysics
-  // star map, summary panel, trade scan
-  // The display flow hands over to the world report, which ends by writing
-  // the world list and restarting.
-  runDisplayFlow(s);
-  s.io->restart();
 }
 
 int runProgram(console::Platform& platform) {

@@ -18,4 +18,8 @@ void runPass(ProgramState& s);
 // map and the report. Ends by throwing RestartProgram or EndProgram.
 void describeChosenWorld(ProgramState& s);
 
+// Its first half: the window, the physical tables, the hex grid, the user's
+// values and the full decode of the chosen world.
+void decodeChosenWorldInWindow(ProgramState& s);
+
 }  // namespace wg
