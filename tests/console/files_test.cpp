@@ -9,10 +9,14 @@
 #include <sys/stat.h>
 
 #include "console/console.h"
+#include "support/file_modes.h"
 #include "support/headless.h"
 
 namespace wg::console {
 namespace {
+
+using test::modeOf;
+using test::UmaskScope;
 
 using test::Headless;
 
@@ -186,24 +190,6 @@ TEST(Files, AnOutputFileAppearsWholeWhenClosed) {
   h.io.files.close();
   EXPECT_EQ(h.readFile("Out.rtf"), "a whole new report\r\n");
   EXPECT_TRUE(h.errors.empty());
-}
-
-// Sets the file creation mask for one scope.
-class UmaskScope {
- public:
-  explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
-  ~UmaskScope() { ::umask(old_); }
-  UmaskScope(const UmaskScope&) = delete;
-  UmaskScope& operator=(const UmaskScope&) = delete;
-
- private:
-  mode_t old_;
-};
-
-mode_t modeOf(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return 0;
-  return st.st_mode & 07777;
 }
 
 // A file put in place of another keeps the permission bits of the one it

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/file_modes.h"
 #include "support/headless.h"
 
 namespace wg::console {
 namespace {
 
 using test::Headless;
+using test::requirePermissions;
 
 // What a file's stat says; unchanged, the file was neither written nor
 // replaced.
@@ -52,18 +54,6 @@ std::vector<std::string> folderEntries(const Headless& h) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(h.folder)) names.push_back(entry.path().filename());
   return names;
-}
-
-// These tests mean nothing where a read-only file can be opened for writing.
-void requirePermissions(const Headless& h) {
-  const auto probe = h.folder / "probe";
-  h.writeFile("probe", "x");
-  ASSERT_EQ(::chmod(probe.c_str(), 0444), 0);
-  const int fd = ::open(probe.c_str(), O_WRONLY);
-  if (fd >= 0) ::close(fd);
-  std::filesystem::remove(probe);
-  ASSERT_LT(fd, 0) << "a read-only file opens for writing here (run as root?): "
-                      "run this test through tests/program/run_unprivileged.sh";
 }
 
 struct Protected {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "program/program.h"
+#include "support/file_modes.h"
 #include "support/headless.h"
 
 namespace wg::test {
@@ -28,18 +29,6 @@ const char* const kCriteriaKeys = "\ra\r6\r6\r9\r9\r\r\r\r\r\r\r\r\r\r\r3\rn";
 const std::string kReport = "2512 Berfeildru           A69A889-A.rtf";
 const std::string kEarlierReport = "an earlier report\r\n";
 const std::string kEarlierList = "Deneb 0101 from an earlier search\r\n";
-
-// Sets the file creation mask for one scope.
-class UmaskScope {
- public:
-  explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
-  ~UmaskScope() { ::umask(old_); }
-  UmaskScope(const UmaskScope&) = delete;
-  UmaskScope& operator=(const UmaskScope&) = delete;
-
- private:
-  mode_t old_;
-};
 
 // The sector data files; the runner may hand over a copy that the
 // unprivileged user can read.
@@ -53,22 +42,7 @@ void copySectorData(const Headless& h) {
   }
 }
 
-void requirePermissions(const Headless& h) {
-  const auto probe = h.folder / "probe";
-  h.writeFile("probe", "x");
-  ASSERT_EQ(::chmod(probe.c_str(), 0444), 0);
-  const int fd = ::open(probe.c_str(), O_WRONLY);
-  if (fd >= 0) ::close(fd);
-  std::filesystem::remove(probe);
-  ASSERT_LT(fd, 0) << "a read-only file opens for writing here (run as root?): "
-                      "run this test through tests/program/run_unprivileged.sh";
-}
-
-mode_t modeOf(const Headless& h, const std::string& name) {
-  struct stat st {};
-  if (::stat((h.folder / name).c_str(), &st) != 0) return 0;
-  return st.st_mode & 07777;
-}
+mode_t modeOf(const Headless& h, const std::string& name) { return test::modeOf(h.folder / name); }
 
 timespec modifiedAt(const Headless& h, const std::string& name) {
   struct stat st {};
