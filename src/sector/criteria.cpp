@@ -83,36 +83,34 @@ void searchCriteriaDialog(ProgramState& s) {
   }
 }
 
+namespace sector {
+
+bool profileMatches(const SearchCriteria& c, const ProfileView& p) {
+  if (!starportMatches(c, p.starport)) return false;
+  auto outside = [](Real v, Real lo, Real hi) { return v < lo || v > hi; };
+  Real size = digitValueOf(p.size);
+  if (p.size.size() == 1 && p.size[0] == 'S') size = 0.4f;
+  if (outside(size, c.minSize, c.maxSize)) return false;
+  if (outside(digitValueOf(p.atmosphere), c.minAtmosphere, c.maxAtmosphere)) return false;
+  if (outside(digitValueOf(p.hydrographics), c.minHydrographics, c.maxHydrographics)) return false;
+  if (outside(digitValueOf(p.population), c.minPopulation, c.maxPopulation)) return false;
+  if (outside(digitValueOf(p.law), c.minLawLevel, c.maxLawLevel)) return false;
+  if (outside(digitValueOf(p.government), c.minGovernment, c.maxGovernment)) return false;
+  return !outside(digitValueOf(p.tech), c.minTechLevel, c.maxTechLevel);
+}
+
+}  // namespace sector
+
 void matchWorldCriteria(ProgramState& s) {
   const auto& r = s.sectorRecord;
-  const auto& c = s.searchCriteria;
-  // uwpDigitValue of the seven characters in turn; the subroutine's record
-  // is left as the last call leaves it.
-  Real size = digitValueOf(r.sizeChar);
-  if (r.sizeChar.size() == 1 && r.sizeChar[0] == 'S') size = 0.4f;
-  const Real atmosphere = digitValueOf(r.atmosphereChar);
-  const Real hydrographics = digitValueOf(r.hydrographicsChar);
-  const Real population = digitValueOf(r.populationChar);
-  const Real government = digitValueOf(r.governmentChar);
-  const Real law = digitValueOf(r.lawChar);
-  const Real tech = digitValueOf(r.techChar);
+  // The subroutine's record is left as uwpDigitValue of the tech character,
+  // the last of the profile, leaves it.
   sector::setText(s.subroutineArgs.digitChar, r.techChar);
-  s.subroutineArgs.digitValue = tech;
-
-  const std::string& wanted = c.wantedStarport;
-  const std::string& port = r.starportClass;
-  if (!wanted.empty() &&
-      (wanted.size() != port.size() || (wanted[0] != port[0] || wanted.compare(port) != 0))) {
+  s.subroutineArgs.digitValue = digitValueOf(r.techChar);
+  if (!sector::profileMatches(s.searchCriteria, {r.starportClass, r.sizeChar, r.atmosphereChar, r.hydrographicsChar,
+                                                 r.populationChar, r.governmentChar, r.lawChar, r.techChar})) {
     return;
   }
-  auto outside = [](Real v, Real lo, Real hi) { return v < lo || v > hi; };
-  if (outside(size, c.minSize, c.maxSize)) return;
-  if (outside(atmosphere, c.minAtmosphere, c.maxAtmosphere)) return;
-  if (outside(hydrographics, c.minHydrographics, c.maxHydrographics)) return;
-  if (outside(population, c.minPopulation, c.maxPopulation)) return;
-  if (outside(law, c.minLawLevel, c.maxLawLevel)) return;
-  if (outside(government, c.minGovernment, c.maxGovernment)) return;
-  if (outside(tech, c.minTechLevel, c.maxTechLevel)) return;
 
   auto& look = s.worldLookup;
   auto& screen = s.io->screen;

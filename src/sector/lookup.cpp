@@ -12,23 +12,26 @@ constexpr Real kMaxRecordsPerFile = 1000;
 constexpr Real kMaxListedMatches = 20000;
 
 // Reads the record count and the records of the open sector file into
-// SectorData.lines, calling onRecord(i, line) after each record. A file that
-// ends early (error 62) or holds more records than the table (error 9) is
-// read no further, and lineCount is what the table holds. Returns false when
-// onRecord asks to stop.
-template <typename OnRecord>
-bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
+// SectorData.lines, calling onRecord(i, line) after each record, and
+// settle() before any error is reported and once the reading ends. A file
+// that ends early (error 62) or holds more records than the table (error 9)
+// is read no further, and lineCount is what the table holds. Returns false
+// when onRecord asks to stop.
+template <typename OnRecord, typename Settle>
+bool readSectorRecords(ProgramState& s, OnRecord onRecord, Settle settle) {
   auto& files = s.io->files;
   auto& d = s.sectorData;
   d.lineCount = files.readNumber();
   const Real count = d.lineCount;
   for (Real i = 1; i <= count; i = i + 1) {
     if (i > kMaxRecordsPerFile) {
+      settle();
       s.io->raiseError(console::kSubscriptOutOfRange);
       d.lineCount = kMaxRecordsPerFile;
       break;
     }
     if (files.atEnd()) {
+      settle();
       s.io->raiseError(console::kInputPastEnd);
       d.lineCount = i - 1;
       break;
@@ -39,12 +42,22 @@ bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
     // any failing step; the scan goes on with the next record.
     try {
       sector::setText(d.lines.data()[static_cast<std::size_t>(i)], line);
-      if (!onRecord(i, line)) return false;
+      if (!onRecord(i, line)) {
+        settle();
+        return false;
+      }
     } catch (const std::bad_alloc&) {
+      settle();
       s.io->raiseError(console::kOutOfMemory);
     }
   }
+  settle();
   return true;
+}
+
+template <typename OnRecord>
+bool readSectorRecords(ProgramState& s, OnRecord onRecord) {
+  return readSectorRecords(s, onRecord, [] {});
 }
 
 void pauseAfterPage(ProgramState& s) {
@@ -55,21 +68,31 @@ void pauseAfterPage(ProgramState& s) {
   s.io->screen.printLine();
 }
 
+// The tech digit of the record's text (column 35), for the name search.
+void noteTechDigit(ProgramState& s) {
+  const std::string& text = s.sectorRecord.text;
+  const char c35 = text.size() >= 35 ? text[34] : ' ';
+  s.searchResults.lastTechDigit = (c35 >= '1' && c35 <= '9') ? static_cast<Real>(c35 - '0') : 0;
+}
+
+// Whether the typed name is a prefix of a name field, letters without case.
+bool namePrefix(std::string_view typed, std::string_view name) {
+  if (typed.size() > name.size()) return false;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (lower(typed[i]) != lower(name[i])) return false;
+  }
+  return true;
+}
+
 // Name search: the record matches when the typed name is a prefix of its
 // name field, letters compared without case.
 void testWorldName(ProgramState& s) {
   auto& look = s.worldLookup;
   const auto& r = s.sectorRecord;
-  const std::string& text = r.text;
-  const char c35 = text.size() >= 35 ? text[34] : ' ';
-  s.searchResults.lastTechDigit = (c35 >= '1' && c35 <= '9') ? static_cast<Real>(c35 - '0') : 0;
+  noteTechDigit(s);
 
-  const std::string& typed = s.searchResults.typedName;
-  if (typed.size() > r.nameField.size()) return;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    if (lower(typed[i]) != lower(r.nameField[i])) return;
-  }
+  if (!namePrefix(s.searchResults.typedName, r.nameField)) return;
 
   look.matchNumber = look.matchNumber + 1;
   const Real n = look.matchNumber;
@@ -152,20 +175,69 @@ void scanSectorFiles(ProgramState& s) {
     // the next one.
     if (!s.io->files.openInput(d.fileName)) continue;
     // parseSectorRecord for every record, with the offsets picked once.
+    // Each record is tested on its text in place; SectorRecord is cut from
+    // it only for a match, and from the last record kept when the reading
+    // ends or an error is reported. Every record is cut: each field of the
+    // record is set again by the next, but the luminosity digit, which a
+    // class outside its table leaves as it was, is followed record by record.
     selectColumnOffsets(s);
     const sector::RecordLayout layout(s.sectorColumnOffsets);
-    const bool goOn = readSectorRecords(s, [&](Real i, std::string_view line) {
-      look.scanLine = i;
-      sector::setText(s.sectorRecord.text, line);
-      layout.cut(s.sectorRecord, line);
-      derivePrimaryStarCode(s);
-      if (look.criteriaMode == 1) {
-        matchWorldCriteria(s);
+    const bool byProfile = look.criteriaMode == 1;
+    const SearchCriteria& criteria = s.searchCriteria;
+    const std::string& typed = s.searchResults.typedName;
+    char luminosity = 0;     // the last luminosity digit not yet in SectorRecord
+    Real pendingLine = 0;    // the record not yet cut into SectorRecord, 0 for none
+    const auto cutRecord = [&](std::string_view line) {
+      auto& r = s.sectorRecord;
+      pendingLine = 0;
+      sector::setText(r.text, line);
+      layout.cut(r, line);
+      sector::setPrimaryStarCode(r, luminosity);
+      luminosity = 0;
+    };
+    const auto settle = [&] {
+      if (pendingLine == 0) return;
+      cutRecord(d.lines[pendingLine]);
+      if (byProfile) {
+        const std::string& tech = s.sectorRecord.techChar;
+        sector::setText(s.subroutineArgs.digitChar, tech);
+        uwpDigitValue(s);
       } else {
-        testWorldName(s);
+        noteTechDigit(s);
       }
-      return look.matchNumber <= kMaxListedMatches;
-    });
+    };
+    const bool goOn = readSectorRecords(
+        s,
+        [&](Real i, std::string_view line) {
+          look.scanLine = i;
+          pendingLine = i;
+          if (const char digit = sector::luminosityDigitOf(layout.field(line, layout.kStellar))) luminosity = digit;
+          const bool whole = layout.holdsWhole(line);
+          const auto field = [&](sector::RecordLayout::Field k) {
+            return whole ? layout.fieldWhole(line, k) : layout.field(line, k);
+          };
+          if (byProfile) {
+            const std::string_view port = field(layout.kStarport);
+            if (!sector::starportMatches(criteria, port)) return true;
+            const sector::ProfileView profile{port,
+                                              field(layout.kSize),
+                                              field(layout.kAtmosphere),
+                                              field(layout.kHydrographics),
+                                              field(layout.kPopulation),
+                                              field(layout.kGovernment),
+                                              field(layout.kLaw),
+                                              field(layout.kTech)};
+            if (!sector::profileMatches(criteria, profile)) return true;
+            cutRecord(line);
+            matchWorldCriteria(s);
+          } else {
+            if (!namePrefix(typed, field(layout.kName))) return true;
+            cutRecord(line);
+            testWorldName(s);
+          }
+          return look.matchNumber <= kMaxListedMatches;
+        },
+        settle);
     s.io->files.close();
     if (!goOn) break;
   }

@@ -179,7 +179,12 @@ void parseSectorRecord(ProgramState& s) {
 
 void derivePrimaryStarCode(ProgramState& s) {
   auto& r = s.sectorRecord;
-  const std::string& star = r.stellarData;
+  sector::setPrimaryStarCode(r, sector::luminosityDigitOf(r.stellarData));
+}
+
+namespace sector {
+
+char luminosityDigitOf(std::string_view star) {
   const std::size_t n = star.size();
   // The luminosity class: columns 4 to 6 up to the first blank (past the end
   // of the field nothing follows).
@@ -202,6 +207,10 @@ void derivePrimaryStarCode(ProgramState& s) {
   } else if (a == 'I' && b == 'I' && c == 'I') {
     digit = '3';  // III
   }
+  return digit;
+}
+
+void setPrimaryStarCode(SectorRecord& r, char digit) {
   if (digit != 0) {
     if (r.luminosityDigit.size() == 1) {
       r.luminosityDigit[0] = digit;
@@ -210,12 +219,15 @@ void derivePrimaryStarCode(ProgramState& s) {
     }
   }
   // The star code: its first two columns and the luminosity digit.
-  const std::size_t codeLength = std::min<std::size_t>(n, 2);
+  const std::string& star = r.stellarData;
+  const std::size_t codeLength = std::min<std::size_t>(star.size(), 2);
   const std::string& lum = r.luminosityDigit;
   std::string& code = r.primaryStarCode;
   if (code.size() != codeLength + lum.size()) code.resize(codeLength + lum.size());
   for (std::size_t k = 0; k < codeLength; ++k) code[k] = star[k];
   for (std::size_t k = 0; k < lum.size(); ++k) code[codeLength + k] = lum[k];
 }
+
+}  // namespace sector
 
 }  // namespace wg

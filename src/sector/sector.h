@@ -81,6 +81,24 @@ class RecordLayout {
   // derived apart.
   void cut(SectorRecord& r, std::string_view text) const;
 
+  // Field numbers, in the order of kLengths.
+  enum Field : std::size_t {
+    kName = 0, kStarport, kSize, kAtmosphere, kHydrographics, kPopulation, kGovernment, kLaw,
+    kTech = 8, kStellar = 21
+  };
+  // One field of a record text as cut() cuts it, without a copy.
+  std::string_view field(std::string_view text, Field k) const {
+    return midView(text, start_[k], static_cast<long long>(kLengths[k]));
+  }
+  // Whether a text holds every field but the stellar data whole; field() of
+  // such a text is then fieldWhole().
+  bool holdsWhole(std::string_view text) const {
+    return whole_ && static_cast<long long>(text.size()) >= wholeEnd_;
+  }
+  std::string_view fieldWhole(std::string_view text, Field k) const {
+    return {text.data() + (start_[k] - 1), kLengths[k]};
+  }
+
  private:
   static constexpr std::size_t kFields = 22;
   // Name, profile, remarks, taint, importance, extensions, bases, zone, PBG,
@@ -92,6 +110,25 @@ class RecordLayout {
   long long wholeEnd_;        // the text length that holds all but the stellar data
   bool whole_;                // every start column lies within a text
 };
+
+// The luminosity digit of a stellar data field, 0 for a class outside the
+// table.
+char luminosityDigitOf(std::string_view star);
+// Sets the luminosity digit (unless 0) and the primary star code from the
+// stellar data.
+void setPrimaryStarCode(SectorRecord& r, char digit);
+
+// The profile characters of a record.
+struct ProfileView {
+  std::string_view starport, size, atmosphere, hydrographics, population, government, law, tech;
+};
+// Whether a starport is the one wanted (any when none is).
+inline bool starportMatches(const SearchCriteria& c, std::string_view port) {
+  const std::string& wanted = c.wantedStarport;
+  return wanted.empty() || (wanted.size() == port.size() && wanted[0] == port[0] && std::string_view(wanted) == port);
+}
+// Whether a profile lies within the search criteria.
+bool profileMatches(const SearchCriteria& c, const ProfileView& p);
 
 // Lower-cases the letters A to Z only.
 std::string lowerAscii(std::string_view text);

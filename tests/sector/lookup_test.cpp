@@ -347,6 +347,77 @@ TEST_F(WorldLookupFlow, LastTechDigitFollowsTheLastRecordScanned) {
   EXPECT_EQ(s.searchResults.lastTechDigit, 4.0f);
 }
 
+// The scan leaves the record, the tech digit and the subroutine's record as
+// parsing every record in turn leaves them, whether or not and where records
+// match: the luminosity digit of a class outside the table carries over
+// records and files.
+TEST_F(WorldLookupFlow, ScanLeavesTheStateOfParsingEveryRecordInTurn) {
+  const auto withStar = [](std::string line, const std::string& star) {
+    line.resize(122, ' ');
+    return line + star;
+  };
+  const std::string first = listedFiles().front();
+  const std::string last = listedFiles().back();
+  const std::vector<std::pair<std::string, std::string>> records = {
+      {first, withStar(record("0101", "Alpha", "C788987-7", "Ag"), "G2 IV")},
+      {first, withStar(record("0102", "Beta", "B566776-8"), "M0 III")},
+      {last, withStar(record("0201", "Gamma", "A200000-9"), "K7 VII")},
+      {last, "0305 Shortfall            E310100-5"},
+  };
+  struct Case {
+    const char* what;
+    const char* name;  // empty: by profile
+    const char* starport;
+  };
+  const Case cases[] = {
+      {"no name matches", "zzz", ""},          {"the first record matches", "alp", ""},
+      {"the last record matches", "short", ""}, {"no profile matches", "", "Z"},
+      {"the first profile matches", "", "C"},   {"every profile matches", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.resetRecords();
+    h.io.resetForRestart();
+    h.io.data.setItems(tables::builtInDataItems());
+    std::map<std::string, std::vector<std::string>> files;
+    for (const auto& [file, line] : records) files[file].push_back(line);
+    writeSectors(files);
+    s.searchResults.typedName = c.name;
+    s.worldLookup.criteriaMode = *c.name == 0 ? 1 : 0;
+    s.searchCriteria = {c.starport, 0, 10, 0, 14, 0, 10, 0, 10, 0, 14, 0, 12, 0, 20};
+    loadSectorFileList(s);
+    scanSectorFiles(s);
+
+    ProgramState ref(h.io);
+    for (const auto& [file, line] : records) {
+      ref.sectorData.fileName = file;
+      ref.sectorRecord.text = line;
+      parseSectorRecord(ref);
+    }
+    const auto& r = s.sectorRecord;
+    const auto& e = ref.sectorRecord;
+    for (auto field : {&SectorRecord::text, &SectorRecord::nameField, &SectorRecord::starportClass,
+                       &SectorRecord::sizeChar, &SectorRecord::atmosphereChar, &SectorRecord::hydrographicsChar,
+                       &SectorRecord::populationChar, &SectorRecord::governmentChar, &SectorRecord::lawChar,
+                       &SectorRecord::techChar, &SectorRecord::remarks, &SectorRecord::taintChar,
+                       &SectorRecord::importanceField, &SectorRecord::economicExtension,
+                       &SectorRecord::culturalExtension, &SectorRecord::bases, &SectorRecord::travelZone,
+                       &SectorRecord::populationMultiplierChar, &SectorRecord::beltsChar, &SectorRecord::gasGiantsChar,
+                       &SectorRecord::allegiance, &SectorRecord::stellarData, &SectorRecord::primaryStarCode,
+                       &SectorRecord::luminosityDigit}) {
+      EXPECT_EQ(r.*field, e.*field);
+    }
+    EXPECT_EQ(r.worldCount, e.worldCount);
+    EXPECT_EQ(r.primaryStarCode, "3");  // no stellar data; III two records back
+    if (*c.name != 0) {
+      EXPECT_EQ(s.searchResults.lastTechDigit, 5.0f);
+    } else {
+      EXPECT_EQ(s.subroutineArgs.digitChar, "5");
+      EXPECT_EQ(s.subroutineArgs.digitValue, 5.0f);
+    }
+  }
+}
+
 TEST_F(WorldLookupFlow, MoreThanTwentyThousandNameMatches) {
   std::map<std::string, std::vector<std::string>> files;
   const auto names = listedFiles();
