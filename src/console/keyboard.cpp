@@ -76,15 +76,28 @@ void Keyboard::setStarvedHandler(std::function<void()> handler) {
   starved_ = std::move(handler);
 }
 
+// Past the pause gate and under the lock: ends the program once the window
+// is closed, and feeds the next script key into an empty buffer.
+std::unique_lock<std::mutex> Keyboard::lockForRead() {
+  gate_.pass();
+  std::unique_lock lock(mutex_);
+  if (closed_) throw EndProgram{0};
+  if (buffer_.empty() && !script_.empty()) {
+    buffer_.push_back(std::move(script_.front()));
+    script_.pop_front();
+  }
+  return lock;
+}
+
+std::string Keyboard::takeKey() {
+  std::string k = std::move(buffer_.front());
+  buffer_.pop_front();
+  return k;
+}
+
 std::string Keyboard::inkey() {
   for (;;) {
-    gate_.pass();
-    std::unique_lock lock(mutex_);
-    if (closed_) throw EndProgram{0};
-    if (buffer_.empty() && !script_.empty()) {
-      buffer_.push_back(std::move(script_.front()));
-      script_.pop_front();
-    }
+    std::unique_lock lock = lockForRead();
     if (buffer_.empty()) {
       if (starved_) {
         auto handler = starved_;
@@ -100,26 +113,16 @@ std::string Keyboard::inkey() {
       if (buffer_.empty()) return {};
     }
     if (gate_.paused()) continue;  // paused since the gate was passed
-    std::string k = std::move(buffer_.front());
-    buffer_.pop_front();
-    return k;
+    return takeKey();
   }
 }
 
 std::string Keyboard::waitKey() {
   for (;;) {
-    gate_.pass();
-    std::unique_lock lock(mutex_);
-    if (closed_) throw EndProgram{0};
-    if (buffer_.empty() && !script_.empty()) {
-      buffer_.push_back(std::move(script_.front()));
-      script_.pop_front();
-    }
+    std::unique_lock lock = lockForRead();
     if (!buffer_.empty()) {
       if (gate_.paused()) continue;  // paused while waiting: back to the gate
-      std::string k = std::move(buffer_.front());
-      buffer_.pop_front();
-      return k;
+      return takeKey();
     }
     if (starved_) {
       auto handler = starved_;

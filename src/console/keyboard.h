@@ -69,6 +69,9 @@ class Keyboard {
   const PauseGate& pauseGate() const { return gate_; }
 
  private:
+  std::unique_lock<std::mutex> lockForRead();
+  std::string takeKey();  // the first waiting key; the lock is held
+
   mutable std::mutex mutex_;
   std::condition_variable cv_;
   std::deque<std::string> buffer_;
