@@ -9,21 +9,13 @@
 #include <thread>
 
 #include "console/console.h"
+#include "support/eventually.h"
 
 namespace wg::console {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Polls until the condition holds; false after a minute.
-bool eventually(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + 60s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
+using test::eventually;
 
 TEST(PauseGate, TheNextKeyEndsThePauseAndIsUsedUp) {
   Keyboard kb;

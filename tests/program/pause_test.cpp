@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "program/program.h"
+#include "support/eventually.h"
 #include "support/headless.h"
 
 namespace wg::test {
@@ -71,15 +72,6 @@ std::vector<std::string> folderFiles(const Headless& h) {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-bool eventually(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + 60s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
 }
 
 struct Outcome {
